@@ -1,0 +1,34 @@
+# The two entry points: `make run` and `make test`. Each installs what is
+# missing, configures and builds first.
+BUILD       ?= build
+ENGINE_ONLY ?= build-engine-only
+JOBS        ?= $(shell nproc)
+
+.PHONY: run test deps configure build engine-only bench clean
+
+run: build
+	cd "$(CURDIR)" && "$(BUILD)/app/tumbo"
+
+test: build engine-only
+	ctest --test-dir "$(BUILD)" --output-on-failure -j$(JOBS)
+
+deps:
+	@tools/install-deps
+
+configure: deps
+	@[ -f "$(BUILD)/build.ninja" ] || cmake -S . -B "$(BUILD)" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build "$(BUILD)" -j$(JOBS)
+
+# The engine must stand without Qt: build and test it in a tree that has none.
+engine-only: deps
+	@[ -f "$(ENGINE_ONLY)/build.ninja" ] || cmake -S . -B "$(ENGINE_ONLY)" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBO_WITH_UI=OFF -DTUMBO_WITH_BENCH=OFF
+	cmake --build "$(ENGINE_ONLY)" -j$(JOBS)
+	ctest --test-dir "$(ENGINE_ONLY)" --output-on-failure -j$(JOBS)
+
+bench: build
+	"$(BUILD)/bench/tumbo_bench"
+
+clean:
+	rm -rf "$(BUILD)" "$(ENGINE_ONLY)"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "GameView.h"
+#include "SoundEffects.h"
+
+namespace tumbo::bench {
+
+// A window that shows nothing and answers Yes: only the game's own work is measured.
+class NullView : public GameView, public SoundPlayer
+{
+public:
+    void play(const std::string&, SoundMode) override {}
+    void setCellText(int, BoardRow, const std::string&) override {}
+    void setNameHeader(int, const std::string&) override {}
+    void setAverageHeader(int, const std::string&) override {}
+    void setColumnVisible(int, bool) override {}
+    void setCellsEnabled(int, bool) override {}
+    void setSeatMarked(int, bool) override {}
+    void setRollDiceCaption(const std::string&) override {}
+    void setRollDiceEnabled(bool) override {}
+    void setDoublerCaption(const std::string&) override {}
+    void setDoublerVisible(bool) override {}
+    void setDumpersLeftText(const std::string&) override {}
+    void setDumpersLeftVisible(bool) override {}
+    void setCurrentPlayerText(const std::string&) override {}
+    void showPlayerPicture() override {}
+    void setDiePicture(int, const std::string&) override {}
+    void setDieVisible(int, bool) override {}
+    void setKeyPreview(bool) override {}
+    void focusFocusHolder() override {}
+    void setNewGameEnabled(bool) override {}
+    void setPickForPlayEnabled(bool) override {}
+    void showStatBoard() override {}
+    bool askYesNo(const std::string&, const std::string&) override { return true; }
+    void showError(const std::string&) override {}
+};
+
+} // namespace tumbo::bench

@@ -1,0 +1,72 @@
+#include "Game.h"
+
+#include "GameView.h"
+
+namespace tumbo {
+
+Game::Game(GameView& view, SoundGate& sounds, DiceRandom& random, const Clock& clock)
+    : m_view(view), m_sounds(sounds), m_random(random), m_clock(clock)
+{
+}
+
+void Game::ClearBoard()
+{
+    m_board.clearCells();
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        for (int row = 1; row <= RowCount; ++row)
+            m_view.setCellText(seat, rowFromCode(row), std::string());
+    }
+}
+
+std::string Game::ReadCellText(int seat, BoardRow row) const
+{
+    return cutCellText(m_board.cellText(seat, row));
+}
+
+void Game::WriteCellText(int seat, BoardRow row, const std::string& text)
+{
+    m_board.setCellText(seat, row, text);
+    m_view.setCellText(seat, row, text);
+}
+
+void Game::setRollDice(const std::string& caption, bool enabled)
+{
+    m_playArea.rollDiceEnabled = enabled;
+    m_view.setRollDiceEnabled(enabled);
+    m_playArea.rollDiceCaption = caption;
+    m_view.setRollDiceCaption(caption);
+}
+
+void Game::setDoubler(const std::string& caption, bool visible)
+{
+    m_playArea.doublerVisible = visible;
+    m_view.setDoublerVisible(visible);
+    m_playArea.doublerCaption = caption;
+    m_view.setDoublerCaption(caption);
+}
+
+void Game::setSeatCells(int seat, bool enabled)
+{
+    m_board.setCellsEnabled(seat, enabled);
+    m_view.setCellsEnabled(seat, enabled);
+}
+
+void Game::setSeatMarked(int seat, bool marked)
+{
+    m_board.setSeatMarked(seat, marked);
+    m_view.setSeatMarked(seat, marked);
+}
+
+void Game::setColumnVisible(int seat, bool visible)
+{
+    m_board.setColumnShown(seat, visible);
+    m_view.setColumnVisible(seat, visible);
+}
+
+void Game::setAverageHeader(int seat, const std::string& text)
+{
+    m_board.setAverageHeader(seat, text);
+    m_view.setAverageHeader(seat, text);
+}
+
+} // namespace tumbo

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "BoardRow.h"
+#include "GameState.h"
+#include "IoResult.h"
+#include "PlayArea.h"
+#include "ScoreBoard.h"
+#include "SoundEffects.h"
+
+#include <string>
+#include <vector>
+
+namespace tumbo {
+
+class Clock;
+class DiceRandom;
+class GameView;
+
+// The game in progress: its state, its board and every rule that changes
+// them. The window forwards each user event here and shows what it is told.
+class Game
+{
+public:
+    Game(GameView& view, SoundGate& sounds, DiceRandom& random, const Clock& clock);
+
+    GameState& state() { return m_state; }
+    const GameState& state() const { return m_state; }
+    const ScoreBoard& board() const { return m_board; }
+    const PlayArea& playArea() const { return m_playArea; }
+
+    // The board.
+    void ClearBoard();
+    std::string ReadCellText(int seat, BoardRow row) const;
+    void WriteCellText(int seat, BoardRow row, const std::string& text);
+
+    // Rolling and holding.
+    void ResetRollFlags();
+    void RollOneDie(int die);
+    void RollDice();
+    void btnRollDiceClick() { RollDice(); }
+    void ImageClick(int die);
+    void Image1Click() { ImageClick(1); }
+    void Image2Click() { ImageClick(2); }
+    void Image3Click() { ImageClick(3); }
+    void Image4Click() { ImageClick(4); }
+    void Image5Click() { ImageClick(5); }
+    void FormKeyPress(char key);
+    void SortDice();
+
+    // Scoring and entry.
+    int CategoryScore(BoardRow row);
+    void CellClicked(int seat, BoardRow row);
+    void EnterScore(int seat, BoardRow row);
+    void btnDoublerClick();
+    void UpdateTotals();
+    void CheckUpperReach();
+
+    // Seats, turns and games.
+    void ActivateSeat(int seat);
+    // Takes up to six names in seat order, empty ones dropped; false when none is left.
+    bool SeatPlayers(const std::vector<std::string>& names);
+    void NewGame();
+    void SetUpBoard();
+    void NextTurn();
+    bool ConfirmAbandon();
+    void New1Click();
+    bool columnComplete(int seat) const;
+
+    // The history of the player in CurrentSeat, and a seat's average.
+    Status AppendHistoryRecord(int score);
+    Result<std::string> SeatAverageText(int seat) const;
+
+    static const char* const AbandonQuestion;
+
+private:
+    void setRollDice(const std::string& caption, bool enabled);
+    void setDoubler(const std::string& caption, bool visible);
+    void setSeatCells(int seat, bool enabled);
+    void setSeatMarked(int seat, bool marked);
+    void setColumnVisible(int seat, bool visible);
+    void setAverageHeader(int seat, const std::string& text);
+    void play(const char* name) { m_sounds.PlaySoundEffect(name, SoundMode::Sync); }
+    void setUpBoardWith(const std::vector<std::string>& averages);
+    Result<std::vector<std::string>> averagesOfSeats() const;
+    Result<std::string> averageTextOf(const std::string& playerName) const;
+    void gameOver();
+    int nextSeatToPlay(int after) const;
+
+    GameView& m_view;
+    SoundGate& m_sounds;
+    DiceRandom& m_random;
+    const Clock& m_clock;
+    GameState m_state;
+    ScoreBoard m_board;
+    PlayArea m_playArea;
+};
+
+} // namespace tumbo

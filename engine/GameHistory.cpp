@@ -1,0 +1,35 @@
+#include "Clock.h"
+#include "Game.h"
+#include "HistoryFile.h"
+#include "HistoryRecord.h"
+#include "PlayerFiles.h"
+
+namespace tumbo {
+
+Status Game::AppendHistoryRecord(int score)
+{
+    const std::string& name = m_state.PlayerName[m_state.CurrentSeat];
+    const Status usable = checkPlayerFileName(name);
+    if (!usable.ok())
+        return usable;
+    const std::string record = formatHistoryRecord(m_clock.now(), m_clock.separators(), score);
+    return appendLine(historyFileName(name), record);
+}
+
+Result<std::string> Game::SeatAverageText(int seat) const
+{
+    return averageTextOf(m_state.PlayerName[seat]);
+}
+
+Result<std::string> Game::averageTextOf(const std::string& playerName) const
+{
+    // A name that cannot name a file has no history to read.
+    if (!checkPlayerFileName(playerName).ok())
+        return rightAlignedIn4(0);
+    const Result<std::vector<std::string>> lines = readLinesIfPresent(historyFileName(playerName));
+    if (!lines.ok())
+        return Status::failure(lines.error());
+    return rightAlignedIn4(averageScore(lines.value()));
+}
+
+} // namespace tumbo

@@ -1,0 +1,81 @@
+#include "CategoryRules.h"
+#include "DiceRandom.h"
+#include "Game.h"
+#include "GameView.h"
+
+namespace tumbo {
+
+namespace {
+
+std::string diePictureName(int value, int colour)
+{
+    return "die" + std::to_string(value) + (colour == Green ? "g" : "p");
+}
+
+} // namespace
+
+void Game::ResetRollFlags()
+{
+    m_state.RollFlags.fill(1);
+    m_state.RollCount = 0;
+}
+
+void Game::RollOneDie(int die)
+{
+    m_playArea.pickForPlayEnabled = false;
+    m_view.setPickForPlayEnabled(false);
+    m_sounds.PlaySoundEffect(sound::RollDice, SoundMode::Async);
+    m_state.Dice[die] = static_cast<std::uint8_t>(m_random.draw(6));
+    m_state.DiceColors[die] = static_cast<std::uint8_t>(m_random.draw(2));
+    for (int n = 1; n <= DieCount; ++n) {
+        m_playArea.dieVisible[n] = true;
+        m_view.setDieVisible(n, true);
+    }
+    m_playArea.diePicture[die] = diePictureName(m_state.Dice[die], m_state.DiceColors[die]);
+    m_view.setDiePicture(die, m_playArea.diePicture[die]);
+}
+
+void Game::RollDice()
+{
+    m_state.GameIdle = false;
+    setRollDice("Roll Dice", true);
+    bool anyPicked = false;
+    for (std::uint8_t flag : m_state.RollFlags)
+        anyPicked = anyPicked || flag != 0;
+    if (anyPicked)
+        ++m_state.RollCount;
+    for (int n = 1; n <= DieCount; ++n) {
+        if (m_state.RollFlags[n] != 0) {
+            RollOneDie(n);
+            m_state.RollFlags[n] = 0;
+        }
+    }
+    if (m_state.RollCount == 3) {
+        setRollDice("<-- Board", false);
+        ResetRollFlags();
+    }
+    m_playArea.keyPreview = true;
+    m_view.setKeyPreview(true);
+    m_view.focusFocusHolder();
+}
+
+void Game::ImageClick(int die)
+{
+    if (!m_playArea.rollDiceEnabled)
+        return;
+    m_state.RollFlags[die] = 1;
+    m_playArea.dieVisible[die] = false;
+    m_view.setDieVisible(die, false);
+}
+
+void Game::FormKeyPress(char key)
+{
+    if (!m_playArea.keyPreview)
+        return;
+    if (key >= '1' && key <= '5')
+        ImageClick(key - '0');
+}
+
+void Game::SortDice() { sortDiceDescending(m_state.Dice); }
+
+} // namespace tumbo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "BoardRow.h"
+
+#include <string>
+
+namespace tumbo {
+
+// Everything the game asks of its window. Each call must be on screen
+// before the next user event is taken.
+class GameView
+{
+public:
+    virtual ~GameView() = default;
+
+    // The score board; seat is 1..MaxSeats.
+    virtual void setCellText(int seat, BoardRow row, const std::string& text) = 0;
+    virtual void setNameHeader(int seat, const std::string& text) = 0;
+    virtual void setAverageHeader(int seat, const std::string& text) = 0;
+    // The whole column: marker, name, average and its 17 cells.
+    virtual void setColumnVisible(int seat, bool visible) = 0;
+    // The 13 cells of the column that take entries.
+    virtual void setCellsEnabled(int seat, bool enabled) = 0;
+    virtual void setSeatMarked(int seat, bool marked) = 0;
+
+    // The play area.
+    virtual void setRollDiceCaption(const std::string& caption) = 0;
+    virtual void setRollDiceEnabled(bool enabled) = 0;
+    virtual void setDoublerCaption(const std::string& caption) = 0;
+    virtual void setDoublerVisible(bool visible) = 0;
+    virtual void setDumpersLeftText(const std::string& text) = 0;
+    virtual void setDumpersLeftVisible(bool visible) = 0;
+    virtual void setCurrentPlayerText(const std::string& name) = 0;
+    // Shows the current player's picture, or hides the picture when there is none.
+    virtual void showPlayerPicture() = 0;
+
+    // die is 1..DieCount; picture names such as "die5g".
+    virtual void setDiePicture(int die, const std::string& pictureName) = 0;
+    virtual void setDieVisible(int die, bool visible) = 0;
+    virtual void setKeyPreview(bool on) = 0;
+    virtual void focusFocusHolder() = 0;
+
+    // The menu commands Game, New and Players, Pick for Play.
+    virtual void setNewGameEnabled(bool enabled) = 0;
+    virtual void setPickForPlayEnabled(bool enabled) = 0;
+
+    // Modal: each returns when the user has closed it.
+    virtual void showStatBoard() = 0;
+    virtual bool askYesNo(const std::string& title, const std::string& question) = 0;
+    virtual void showError(const std::string& message) = 0;
+};
+
+} // namespace tumbo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "IoResult.h"
+
+#include <string>
+#include <vector>
+
+namespace tumbo {
+
+// Appends one line and CR LF to the file, creating it when it does not exist.
+// The line goes in whole or not at all; nothing already there is touched.
+Status appendLine(const std::string& fileName, const std::string& line);
+
+// The lines of a file; a file that cannot be opened gives no lines.
+Result<std::vector<std::string>> readLinesIfPresent(const std::string& fileName);
+
+} // namespace tumbo

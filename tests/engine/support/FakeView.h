@@ -1,0 +1,96 @@
+#pragma once
+
+#include "GameView.h"
+#include "SoundEffects.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tumbo::test {
+
+// Records what the game asks of its window, and its sounds, in one log.
+class FakeView : public GameView, public SoundPlayer
+{
+public:
+    std::vector<std::string> log;
+    bool answerYes = false;
+    std::function<void()> onStatBoard;
+
+    // The sounds in order: "Yes" for a sound waited for, "Rolldice.wav (async)" for one that is not.
+    std::vector<std::string> sounds() const { return entriesAfter("sound "); }
+    // The sounds the game waited for, leaving out the rolling sounds.
+    std::vector<std::string> waitedSounds() const
+    {
+        std::vector<std::string> waited;
+        for (const std::string& s : sounds()) {
+            if (s.find(" (async)") == std::string::npos)
+                waited.push_back(s);
+        }
+        return waited;
+    }
+    std::vector<std::string> entriesAfter(const std::string& prefix) const;
+    void clear() { log.clear(); }
+
+    void play(const std::string& name, SoundMode mode) override
+    {
+        log.push_back("sound " + name + (mode == SoundMode::Async ? " (async)" : ""));
+    }
+
+    void setCellText(int, BoardRow, const std::string&) override {}
+    void setNameHeader(int seat, const std::string& text) override
+    {
+        add("name header " + std::to_string(seat), text);
+    }
+    void setAverageHeader(int seat, const std::string& text) override
+    {
+        add("average header " + std::to_string(seat), text);
+    }
+    void setColumnVisible(int seat, bool visible) override
+    {
+        add("column " + std::to_string(seat), visible ? "shown" : "hidden");
+    }
+    void setCellsEnabled(int, bool) override {}
+    void setSeatMarked(int, bool) override {}
+    void setRollDiceCaption(const std::string& caption) override { add("roll dice", caption); }
+    void setRollDiceEnabled(bool) override {}
+    void setDoublerCaption(const std::string& caption) override { add("doubler", caption); }
+    void setDoublerVisible(bool) override {}
+    void setDumpersLeftText(const std::string&) override {}
+    void setDumpersLeftVisible(bool) override {}
+    void setCurrentPlayerText(const std::string& name) override { add("current player", name); }
+    void showPlayerPicture() override {}
+    void setDiePicture(int, const std::string&) override {}
+    void setDieVisible(int, bool) override {}
+    void setKeyPreview(bool) override {}
+    void focusFocusHolder() override {}
+    void setNewGameEnabled(bool) override {}
+    void setPickForPlayEnabled(bool) override {}
+    void showStatBoard() override
+    {
+        log.push_back("stat board");
+        if (onStatBoard)
+            onStatBoard();
+    }
+    bool askYesNo(const std::string& title, const std::string& question) override
+    {
+        add("ask " + title, question);
+        return answerYes;
+    }
+    void showError(const std::string& message) override { add("error", message); }
+
+private:
+    void add(const std::string& what, const std::string& text) { log.push_back(what + ": " + text); }
+};
+
+inline std::vector<std::string> FakeView::entriesAfter(const std::string& prefix) const
+{
+    std::vector<std::string> found;
+    for (const std::string& entry : log) {
+        if (entry.rfind(prefix, 0) == 0)
+            found.push_back(entry.substr(prefix.size()));
+    }
+    return found;
+}
+
+} // namespace tumbo::test
