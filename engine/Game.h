@@ -56,6 +56,8 @@ public:
     void CheckUpperReach();
 
     // Seats, turns and games.
+    // The game's part of the program's start: an empty board and no game running.
+    void StartUp();
     void ActivateSeat(int seat);
     // Takes up to six names in seat order, empty ones dropped; false when none is left.
     bool SeatPlayers(const std::vector<std::string>& names);

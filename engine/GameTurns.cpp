@@ -219,3 +219,21 @@ void Game::New1Click()
 }
 
 } // namespace tumbo
+
+namespace tumbo {
+
+void Game::StartUp()
+{
+    ClearBoard();
+    setRollDice("Roll Dice", false);
+    m_playArea.newGameEnabled = false;
+    m_view.setNewGameEnabled(false);
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
+        m_state.YouMissSounded[seat] = false;
+        m_state.DoublerUsed[seat] = false;
+        m_state.ParBonusSounded[seat] = false;
+    }
+    m_state.GameIdle = true;
+}
+
+} // namespace tumbo

@@ -1,0 +1,6 @@
+# Tests of the JPEG decoder and of the die face pictures built into tumbo_jpeg.
+add_executable(jpeg_decoder_test ${CMAKE_CURRENT_LIST_DIR}/JpegDecoderTest.cpp)
+# Links only tumbo_jpeg for the pictures, as a program would: the tests fail if they go missing.
+target_link_libraries(jpeg_decoder_test PRIVATE tumbo_jpeg Qt6::Test JPEG::JPEG)
+add_test(NAME jpeg_decoder_test COMMAND jpeg_decoder_test)
+set_tests_properties(jpeg_decoder_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

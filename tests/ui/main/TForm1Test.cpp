@@ -1,0 +1,445 @@
+#include "ClickableWidgets.h"
+#include "Game.h"
+#include "SoundEffects.h"
+#include "TForm1.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedDice.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tumbo;
+using tumbo::test::FixedClock;
+using tumbo::test::ScriptedDice;
+
+namespace {
+
+class RecordingPlayer : public SoundPlayer
+{
+public:
+    QStringList played;
+    void play(const std::string& name, SoundMode mode) override
+    {
+        played << QString::fromStdString(name) + (mode == SoundMode::Async ? " (async)" : "");
+    }
+};
+
+// Answers the next modal box or dialog once it is up, after letting the test look at it.
+void whenModalOpens(std::function<void(QWidget*)> handle)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, handle] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            handle(modal);
+        }
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+class TForm1Test : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    std::unique_ptr<RecordingPlayer> m_player;
+    std::unique_ptr<SoundGate> m_sounds;
+    std::unique_ptr<ScriptedDice> m_dice;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Game> m_game;
+
+    template <typename T = QWidget>
+    T* find(const QString& name)
+    {
+        T* found = m_form->findChild<T*>(name);
+        if (found == nullptr)
+            qFatal("no control named %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit* cell(const char* name) { return find<QLineEdit>(QString::fromLatin1(name)); }
+    QAction* action(const char* name) { return find<QAction>(QString::fromLatin1(name)); }
+
+    void startGame(const std::vector<std::string>& names, const char* firstRoll = "35361 gpggp")
+    {
+        m_dice->queueRoll(firstRoll);
+        QVERIFY(m_form->seatPlayers(names));
+        m_game->NewGame();
+    }
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // The control Tab moves to, leaving out the inner parts of a control.
+    QWidget* tabFrom(const char* name)
+    {
+        QWidget* from = find(QString::fromLatin1(name));
+        QWidget* next = from->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus || from->isAncestorOf(next))
+            next = next->nextInFocusChain();
+        return next;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_dir->path());
+        m_player = std::make_unique<RecordingPlayer>();
+        m_sounds = std::make_unique<SoundGate>(*m_player);
+        m_dice = std::make_unique<ScriptedDice>();
+        m_clock = std::make_unique<FixedClock>();
+        m_form = std::make_unique<TForm1>(*m_sounds);
+        m_game = std::make_unique<Game>(*m_form, *m_sounds, *m_dice, *m_clock);
+        m_form->attach(*m_game);
+        m_game->StartUp();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_game.reset();
+        QDir::setCurrent(m_previousDir);
+        m_dir.reset();
+    }
+
+    void controlSitsWhereTheBoardPutsIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("first cell of the board") << "P1Ones" << QRect(111, 78, 32, 17);
+        QTest::newRow("three of a kind of seat 1") << "P13K" << QRect(111, 215, 32, 17);
+        QTest::newRow("rows step 20 then 19") << "P1Twos" << QRect(111, 98, 32, 17);
+        QTest::newRow("grand total of seat 6") << "P6Grand" << QRect(371, 390, 32, 17);
+        QTest::newRow("dumper of seat 4") << "P4Dumper" << QRect(267, 332, 32, 17);
+        QTest::newRow("marker of seat 3") << "rbP3" << QRect(224, 24, 14, 14);
+        QTest::newRow("name of seat 2") << "P2Name" << QRect(156, 39, 46, 17);
+        QTest::newRow("average of seat 5") << "P5Avg" << QRect(319, 59, 32, 17);
+        QTest::newRow("die 2") << "Image2" << QRect(481, 39, 33, 33);
+        QTest::newRow("die 4") << "Image4" << QRect(455, 85, 33, 32);
+        QTest::newRow("roll dice") << "btnRollDice" << QRect(455, 130, 85, 27);
+        QTest::newRow("double") << "btnDoubler" << QRect(558, 127, 60, 34);
+        QTest::newRow("dumpers left") << "txtDumpersLeft" << QRect(447, 173, 98, 21);
+        QTest::newRow("current player") << "CurrPl" << QRect(492, 233, 85, 17);
+        QTest::newRow("player picture") << "imPlayer" << QRect(450, 252, 167, 165);
+        QTest::newRow("title") << "Label1" << QRect(65, 3, 482, 27);
+    }
+
+    void controlSitsWhereTheBoardPutsIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QCOMPARE(find(name)->geometry(), geometry);
+    }
+
+    void windowIsFixedAqua()
+    {
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Tumbo"));
+        QCOMPARE(m_form->centralWidget()->size(), QSize(636, 430));
+        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+        QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(m_form->centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QCOMPARE(find<QLabel>("lblGrandTot")->text(), QStringLiteral("Grand Total"));
+        QCOMPARE(find<QLabel>("lbl3ofaKind")->text(), QStringLiteral("3 of A Kind"));
+        QCOMPARE(find<QLabel>("lblCP")->isVisible(), false);
+    }
+
+    void cellsCarryHintsAndSpokenNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("total") << "P1Upper" << "You CAN'T go here" << "Seat 1, Upper Total";
+        QTest::newRow("full house") << "P2FH" << "Full House" << "Seat 2, Full House";
+        QTest::newRow("tumbo") << "P6Tumbo" << "TUMBO" << "Seat 6, Tumbo";
+        QTest::newRow("ones") << "P3Ones" << "ONES" << "Seat 3, Ones";
+    }
+
+    void cellsCarryHintsAndSpokenNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, hint);
+        QFETCH(QString, spoken);
+        QCOMPARE(find(name)->toolTip(), hint);
+        QCOMPARE(find(name)->accessibleName(), spoken);
+        QVERIFY(find<QLineEdit>(name)->isReadOnly());
+        QCOMPARE(find(QStringLiteral("Image3"))->accessibleName(), QStringLiteral("Die 3"));
+    }
+
+    void menuHasItsCommands_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("new") << "New1" << "&New";
+        QTest::newRow("exit") << "Exit1" << "E&xit";
+        QTest::newRow("add players") << "AddaPlayer1" << "&Add to PlayerFile";
+        QTest::newRow("pick players") << "PickforPlay1" << "&Pick for Play";
+        QTest::newRow("sound on") << "SoundOn" << "O&n";
+        QTest::newRow("sound off") << "SoundOff" << "O&ff";
+        QTest::newRow("set colours") << "SColor" << "Set &Colors";
+        QTest::newRow("restore colours") << "RColor" << "&Restore Colors";
+        QTest::newRow("stat board") << "DisplayStatBoard" << "&Display Stat Board";
+        QTest::newRow("about, a command of the bar") << "About" << "&About";
+    }
+
+    void menuHasItsCommands()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QCOMPARE(find<QAction>(name)->text(), caption);
+        QVERIFY(action("SoundOn")->isChecked());
+        QVERIFY(!action("SoundOff")->isChecked());
+        QVERIFY2(!action("New1")->isEnabled(), "no game can start before players are picked");
+    }
+
+    void tabOrderRunsDownTheBoard()
+    {
+        QCOMPARE(tabFrom("btnRollDice"), find("P1Ones"));
+        QCOMPARE(tabFrom("P1Grand"), find("P1Name"));
+        QCOMPARE(tabFrom("P1Avg"), find("P2Name"));
+        QCOMPARE(tabFrom("P2Avg"), find("P2Ones"));
+        QCOMPARE(tabFrom("P6Grand"), find("rbP1"));
+        QCOMPARE(tabFrom("rbP6"), find("CurrPl"));
+        QCOMPARE(tabFrom("txtDumpersLeft"), find("Edit1"));
+    }
+
+    void aTurnPicksByClickAndByKeyThenRolls()
+    {
+        startGame({"Ann"});
+        QVERIFY(find("btnRollDice")->isVisible());
+        for (int die = 1; die <= 5; ++die)
+            QVERIFY(find(QStringLiteral("Image%1").arg(die))->isVisible());
+        QCOMPARE(QApplication::focusWidget(), find("Edit1"));
+
+        click(find("Image2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+        QVERIFY(!find("Image2")->isVisible());
+        QVERIFY(!find("Image4")->isVisible());
+        QVERIFY(find("Image1")->isVisible());
+
+        m_player->played.clear();
+        m_dice->queueDraw(6), m_dice->queueDraw(2), m_dice->queueDraw(5), m_dice->queueDraw(1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_player->played, QStringList({"Rolldice.wav (async)", "Rolldice.wav (async)"}));
+        QCOMPARE(m_game->state().Dice, test::parseDice("36351 gpggp").values);
+        QVERIFY(find("Image2")->isVisible());
+        QVERIFY(find("Image4")->isVisible());
+        QVERIFY(!find<PictureBox>("Image4")->pixmap().isNull());
+    }
+
+    void enterAfterTheThirdRollDoesNothing()
+    {
+        startGame({"Ann"});
+        for (int roll = 2; roll <= 3; ++roll) {
+            click(find("Image1"));
+            QTest::keyClick(find("Edit1"), Qt::Key_Enter);
+        }
+        auto* rollDice = find<QPushButton>("btnRollDice");
+        QCOMPARE(rollDice->text(), QStringLiteral("<-- Board"));
+        QVERIFY(!rollDice->isEnabled());
+
+        m_player->played.clear();
+        QTest::keyClick(find("Edit1"), Qt::Key_3);
+        QTest::keyClick(find("Edit1"), Qt::Key_Return);
+        QVERIFY(m_player->played.isEmpty());
+        QVERIFY(find("Image3")->isVisible());
+
+        click(cell("P1Threes"));
+        QCOMPARE(rollDice->text(), QStringLiteral("Roll Dice"));
+
+        // Enter rolls from wherever the focus is, but for a push button.
+        cell("P1Fours")->setFocus();
+        click(find("Image5"));
+        QTest::keyClick(cell("P1Fours"), Qt::Key_Return);
+        QCOMPARE(m_game->state().RollCount, 2);
+        QVERIFY(rollDice->isEnabled());
+    }
+
+    void aUsedCellRefusesTheClick()
+    {
+        startGame({"Ann"}, "11123 gpgpg");
+        click(cell("P1Ones"));
+        QCOMPARE(cell("P1Ones")->text(), QStringLiteral("3"));
+        QCOMPARE(cell("P1Grand")->text(), QStringLiteral("3"));
+        m_player->played.clear();
+        click(cell("P1Ones"));
+        QCOMPARE(m_player->played, QStringList{"doh.wav"});
+        QCOMPARE(cell("P1Ones")->text(), QStringLiteral("3"));
+    }
+
+    void totalCellsNamesAndMarkersChangeNothing()
+    {
+        startGame({"Ann"});
+        m_player->played.clear();
+        for (const char* name : {"P1Upper", "P1Grand", "P1Bonus", "P1Name", "P1Avg"})
+            click(find(QString::fromLatin1(name)));
+        click(find("rbP1"));
+        QVERIFY(m_player->played.isEmpty());
+        QCOMPARE(m_game->state().CurrentSeat, 1);
+        QCOMPARE(cell("P1Grand")->text(), QString());
+    }
+
+    void doubleTogglesPending()
+    {
+        startGame({"Ann"});
+        auto* doubler = find<QPushButton>("btnDoubler");
+        QVERIFY(doubler->isVisible());
+        QCOMPARE(doubler->text(), QStringLiteral("Double"));
+        click(doubler);
+        QCOMPARE(doubler->text(), QStringLiteral("Pending"));
+        QVERIFY(m_game->state().DoublerPending);
+        click(doubler);
+        QCOMPARE(doubler->text(), QStringLiteral("Double"));
+        QVERIFY(!m_game->state().DoublerPending);
+    }
+
+    void theTurnPassesToTheNextSeat()
+    {
+        startGame({"Ann", "Bob", "Cy"});
+        QVERIFY(find<QRadioButton>("rbP1")->isChecked());
+        QVERIFY(find("P3Ones")->isVisible());
+        QVERIFY(!find("P4Ones")->isVisible());
+        QVERIFY(!find("rbP4")->isVisible());
+        QCOMPARE(find<MemoField>("P2Name")->firstLine(), QStringLiteral("Bob"));
+        QCOMPARE(find<MemoField>("P2Avg")->firstLine(), QStringLiteral("   0"));
+
+        click(find("btnDoubler"));
+        click(cell("P1Dumper"));
+        QVERIFY(!find<QRadioButton>("rbP1")->isChecked());
+        QVERIFY(find<QRadioButton>("rbP2")->isChecked());
+        QVERIFY(!cell("P1Ones")->isEnabled());
+        QVERIFY(cell("P2Ones")->isEnabled());
+        QVERIFY2(cell("P1Grand")->isEnabled(), "totals are left alone");
+        QCOMPARE(find<MemoField>("CurrPl")->firstLine(), QStringLiteral("Bob"));
+        QCOMPARE(find<QLineEdit>("txtDumpersLeft")->text(), QStringLiteral("3 dumpers left"));
+        QCOMPARE(find<QPushButton>("btnDoubler")->text(), QStringLiteral("Double"));
+
+        // A click on the column of a seat that is not playing does nothing.
+        click(cell("P1Ones"));
+        QCOMPARE(cell("P1Ones")->text(), QString());
+
+        click(cell("P2Ones"));
+        click(cell("P3Ones"));
+        QVERIFY(find<QRadioButton>("rbP1")->isChecked());
+        QVERIFY2(!find("btnDoubler")->isVisible(), "Ann spent her doubler");
+        QCOMPARE(find<QLineEdit>("txtDumpersLeft")->text(), QStringLiteral("2 dumpers left"));
+    }
+
+    void colorsAreSetForEveryWindowAndRestored()
+    {
+        QWidget other;
+        m_form->windowColors().add(&other, QColor(255, 0, 0));
+        whenModalOpens([](QWidget* modal) {
+            auto* dialog = qobject_cast<QColorDialog*>(modal);
+            QVERIFY(dialog != nullptr);
+            dialog->setCurrentColor(QColor(10, 20, 30));
+            dialog->accept();
+        });
+        action("SColor")->trigger();
+        QCOMPARE(m_form->centralWidget()->palette().color(QPalette::Window), QColor(10, 20, 30));
+        QCOMPARE(other.palette().color(QPalette::Window), QColor(10, 20, 30));
+
+        whenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        action("SColor")->trigger();
+        QCOMPARE(other.palette().color(QPalette::Window), QColor(10, 20, 30));
+
+        action("RColor")->trigger();
+        QCOMPARE(m_form->centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QCOMPARE(other.palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+
+    void soundOffSilencesEverything()
+    {
+        action("SoundOff")->trigger();
+        QVERIFY(!action("SoundOn")->isChecked());
+        QVERIFY(action("SoundOff")->isChecked());
+        startGame({"Ann"}, "44444 gpgpg");
+        click(cell("P14K"));
+        click(cell("P14K"));
+        QVERIFY(m_player->played.isEmpty());
+        QCOMPARE(cell("P1Tumbo")->text(), QStringLiteral("100"));
+
+        action("SoundOn")->trigger();
+        click(cell("P14K"));
+        QCOMPARE(m_player->played, QStringList{"doh.wav"});
+    }
+
+    void playerPictureIsShownWhenThereIsOne()
+    {
+        QImage face(20, 20, QImage::Format_RGB32);
+        face.fill(Qt::red);
+        QVERIFY(face.save(QStringLiteral("Ann.jpg"), "JPG"));
+        startGame({"Ann", "Bob"});
+        QVERIFY(find("imPlayer")->isVisible());
+        QVERIFY(!find<PictureBox>("imPlayer")->pixmap().isNull());
+        QCOMPARE(m_form->shownPictureName(), QStringLiteral("Ann"));
+
+        click(cell("P1Dumper"));
+        QVERIFY2(!find("imPlayer")->isVisible(), "Bob has no picture");
+        QCOMPARE(m_form->shownPictureName(), QStringLiteral("Ann"));
+        QFile::remove(QStringLiteral("Ann.jpg"));
+        click(cell("P2Dumper"));
+        QVERIFY2(find("imPlayer")->isVisible(), "Ann's picture is still loaded");
+    }
+
+    void aBrokenPictureIsReportedAndPlayGoesOn()
+    {
+        QFile broken(QStringLiteral("Cy.jpg"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("this is no picture");
+        broken.close();
+        QString reported;
+        whenModalOpens([&reported](QWidget* modal) {
+            reported = qobject_cast<QMessageBox*>(modal)->text();
+            qobject_cast<QMessageBox*>(modal)->accept();
+        });
+        startGame({"Cy"});
+        QVERIFY2(reported.contains(QStringLiteral("Not a JPEG file")), qPrintable(reported));
+        QVERIFY(!find("imPlayer")->isVisible());
+        QVERIFY(find("btnRollDice")->isEnabled());
+        QVERIFY(!m_game->state().GameIdle);
+    }
+
+    void closingARunningGameAsks()
+    {
+        startGame({"Ann"});
+        whenModalOpens([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Confirm"));
+            QCOMPARE(box->text(), QString::fromLatin1(Game::AbandonQuestion));
+            box->button(QMessageBox::No)->click();
+        });
+        action("Exit1")->trigger();
+        QVERIFY(m_form->isVisible());
+        QVERIFY(!QFile::exists(QStringLiteral("Ann.DAT")));
+
+        m_player->played.clear();
+        whenModalOpens([](QWidget* modal) {
+            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
+        });
+        action("Exit1")->trigger();
+        QVERIFY(!m_form->isVisible());
+        QVERIFY(QFile::exists(QStringLiteral("Ann.DAT")));
+        QCOMPARE(m_player->played, QStringList{"ByeTune"});
+    }
+};
+
+QTEST_MAIN(TForm1Test)
+#include "TForm1Test.moc"

@@ -1,0 +1,183 @@
+// Draws the twelve die face pictures (values 1..6, green and pink) and writes them as
+// 72 x 72 baseline JFIF JPEG files: die1g.jpg .. die6p.jpg in the given directory.
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace tumbo {
+namespace {
+
+constexpr int kSize = 72;
+// Each pixel is the mean of kSamples x kSamples points, which smooths the edges.
+constexpr int kSamples = 8;
+constexpr double kMargin = 1.0;
+constexpr double kCornerRadius = 11.0;
+constexpr double kOutlineWidth = 1.6;
+constexpr double kPipRadius = 6.4;
+// Distance of the outer pips from the centre, in each axis.
+constexpr double kPipOffset = 18.5;
+constexpr int kQuality = 92;
+
+struct Colour
+{
+    double r;
+    double g;
+    double b;
+};
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kBlack{0, 0, 0};
+
+struct Face
+{
+    char suffix;
+    Colour colour;
+};
+
+constexpr Face kFaces[] = {{'g', {50, 205, 50}}, {'p', {255, 105, 180}}};
+
+struct Point
+{
+    double x;
+    double y;
+};
+
+// Pip centres relative to the face centre, in units of kPipOffset.
+std::vector<Point> pipPattern(int value)
+{
+    const Point centre{0, 0}, topLeft{-1, -1}, topRight{1, -1}, middleLeft{-1, 0},
+        middleRight{1, 0}, bottomLeft{-1, 1}, bottomRight{1, 1};
+    switch (value) {
+    case 1:
+        return {centre};
+    case 2:
+        return {topRight, bottomLeft};
+    case 3:
+        return {topRight, centre, bottomLeft};
+    case 4:
+        return {topLeft, topRight, bottomLeft, bottomRight};
+    case 5:
+        return {topLeft, topRight, centre, bottomLeft, bottomRight};
+    default:
+        return {topLeft, topRight, middleLeft, middleRight, bottomLeft, bottomRight};
+    }
+}
+
+// Signed distance to the rounded square's edge: negative inside.
+double roundedSquareDistance(Point p)
+{
+    const double centre = kSize / 2.0;
+    const double straight = centre - kMargin - kCornerRadius;
+    const double qx = std::fabs(p.x - centre) - straight;
+    const double qy = std::fabs(p.y - centre) - straight;
+    const double outside = std::hypot(std::fmax(qx, 0.0), std::fmax(qy, 0.0));
+    const double inside = std::fmin(std::fmax(qx, qy), 0.0);
+    return outside + inside - kCornerRadius;
+}
+
+Colour colourAt(Point p, const std::vector<Point>& pips, Colour face)
+{
+    const double edge = roundedSquareDistance(p);
+    if (edge >= 0)
+        return kWhite;
+    if (edge > -kOutlineWidth)
+        return kBlack;
+    const double centre = kSize / 2.0;
+    for (const Point& pip : pips) {
+        const double dx = p.x - (centre + pip.x * kPipOffset);
+        const double dy = p.y - (centre + pip.y * kPipOffset);
+        if (dx * dx + dy * dy < kPipRadius * kPipRadius)
+            return kBlack;
+    }
+    return face;
+}
+
+std::vector<unsigned char> drawFace(int value, Colour face)
+{
+    const std::vector<Point> pips = pipPattern(value);
+    std::vector<unsigned char> rgb(kSize * kSize * 3);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            Colour sum{0, 0, 0};
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const Point p{x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples};
+                    const Colour c = colourAt(p, pips, face);
+                    sum.r += c.r;
+                    sum.g += c.g;
+                    sum.b += c.b;
+                }
+            }
+            const double n = kSamples * kSamples;
+            unsigned char* out = &rgb[(y * kSize + x) * 3];
+            out[0] = static_cast<unsigned char>(std::lround(sum.r / n));
+            out[1] = static_cast<unsigned char>(std::lround(sum.g / n));
+            out[2] = static_cast<unsigned char>(std::lround(sum.b / n));
+        }
+    }
+    return rgb;
+}
+
+bool writeJpeg(const std::string& path, std::vector<unsigned char>& rgb)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        std::perror(path.c_str());
+        return false;
+    }
+    // libjpeg's default error handler prints the message and exits, which suits a tool.
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, file);
+    cinfo.image_width = kSize;
+    cinfo.image_height = kSize;
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, kQuality, TRUE);
+    // Full-resolution colour: at this size halved chroma smears the pip edges.
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        cinfo.comp_info[i].h_samp_factor = 1;
+        cinfo.comp_info[i].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = &rgb[cinfo.next_scanline * kSize * 3];
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    if (std::fclose(file) != 0) {
+        std::perror(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+} // namespace tumbo
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    const std::string directory = argv[1];
+    for (const tumbo::Face& face : tumbo::kFaces) {
+        for (int value = 1; value <= 6; ++value) {
+            std::vector<unsigned char> rgb = tumbo::drawFace(value, face.colour);
+            const std::string path =
+                directory + "/die" + std::to_string(value) + face.suffix + ".jpg";
+            if (!tumbo::writeJpeg(path, rgb))
+                return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace tumbo {
+
+// A read-only one-line score cell that reports a click.
+class ScoreCellEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit ScoreCellEdit(QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A picture stretched to its control that reports a click.
+class PictureBox : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A read-only text box of one visible line: wrapped ones show only their first line.
+class MemoField : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    MemoField(QWidget* parent, bool wraps, bool framed);
+
+    QString firstLine() const;
+    void setText(const QString& text);
+};
+
+} // namespace tumbo

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "BoardRow.h"
+#include "ByRow.h"
+#include "DieFaces.h"
+#include "GameView.h"
+#include "OneBased.h"
+#include "WindowColors.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QColorDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tumbo {
+
+class Game;
+class MemoField;
+class PictureBox;
+class ScoreCellEdit;
+class SoundGate;
+
+// The score board window: every game action starts as one of its events,
+// and it shows whatever the game tells it.
+class TForm1 : public QMainWindow, public GameView
+{
+    Q_OBJECT
+public:
+    explicit TForm1(SoundGate& sounds);
+    ~TForm1() override;
+
+    void attach(Game& game);
+    WindowColors& windowColors() { return m_windowColors; }
+    const QString& shownPictureName() const { return m_shownPictureName; }
+
+    // What the other windows do when their menu commands are chosen.
+    struct Commands
+    {
+        std::function<void()> addPlayers;
+        std::function<void()> pickForPlay;
+        std::function<void()> statBoard;
+        std::function<void()> about;
+    };
+    void setCommands(Commands commands) { m_commands = std::move(commands); }
+
+    // Seats the picked players and shows the controls a game needs.
+    bool seatPlayers(const std::vector<std::string>& names);
+
+    // GameView
+    void setCellText(int seat, BoardRow row, const std::string& text) override;
+    void setNameHeader(int seat, const std::string& text) override;
+    void setAverageHeader(int seat, const std::string& text) override;
+    void setColumnVisible(int seat, bool visible) override;
+    void setCellsEnabled(int seat, bool enabled) override;
+    void setSeatMarked(int seat, bool marked) override;
+    void setRollDiceCaption(const std::string& caption) override;
+    void setRollDiceEnabled(bool enabled) override;
+    void setDoublerCaption(const std::string& caption) override;
+    void setDoublerVisible(bool visible) override;
+    void setDumpersLeftText(const std::string& text) override;
+    void setDumpersLeftVisible(bool visible) override;
+    void setCurrentPlayerText(const std::string& name) override;
+    void showPlayerPicture() override;
+    void setDiePicture(int die, const std::string& pictureName) override;
+    void setDieVisible(int die, bool visible) override;
+    void setKeyPreview(bool on) override;
+    void focusFocusHolder() override;
+    void setNewGameEnabled(bool enabled) override;
+    void setPickForPlayEnabled(bool enabled) override;
+    void showStatBoard() override;
+    bool askYesNo(const std::string& title, const std::string& question) override;
+    void showError(const std::string& message) override;
+
+    // Event handlers.
+    void btnRollDiceClick();
+    void btnDoublerClick();
+    void ImageClick(int die);
+    void CellClick(int seat, BoardRow row);
+    void imPlayerClick();
+    void New1Click();
+    void Exit1Click() { close(); }
+    void SoundOnClick();
+    void SoundOffClick();
+    void SColorClick();
+    void RColorClick();
+    bool FormCloseQuery();
+    void FormClose();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildTitleAndLabels();
+    void buildBoard();
+    void buildPlayArea();
+    void buildMenu();
+    void setTabOrder();
+    bool handleKey(QKeyEvent* key);
+
+    SoundGate& m_sounds;
+    Game* m_game = nullptr;
+    WindowColors m_windowColors;
+    DieFaces m_dieFaces;
+    Commands m_commands;
+    QString m_shownPictureName;
+    bool m_keyPreview = false;
+
+    QWidget* m_client = nullptr;
+    OneBased<ByRow<ScoreCellEdit*>, MaxSeats> m_cells;
+    OneBased<MemoField*, MaxSeats> m_names;
+    OneBased<MemoField*, MaxSeats> m_averages;
+    OneBased<QRadioButton*, MaxSeats> m_markers;
+    QButtonGroup* m_markerGroup = nullptr;
+    OneBased<PictureBox*, DieCount> m_dice;
+    QPushButton* m_btnRollDice = nullptr;
+    QPushButton* m_btnDoubler = nullptr;
+    QLineEdit* m_txtDumpersLeft = nullptr;
+    MemoField* m_currPl = nullptr;
+    QLabel* m_lblCP = nullptr;
+    PictureBox* m_imPlayer = nullptr;
+    QLineEdit* m_edit1 = nullptr;
+    QColorDialog* m_colorDialog = nullptr;
+
+    QAction* m_new1 = nullptr;
+    QAction* m_pickForPlay1 = nullptr;
+    QAction* m_soundOn = nullptr;
+    QAction* m_soundOff = nullptr;
+};
+
+} // namespace tumbo

@@ -1,0 +1,66 @@
+#include "TForm1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tumbo {
+
+namespace {
+
+QAction* command(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void runIfSet(const std::function<void()>& command)
+{
+    if (command)
+        command();
+}
+
+} // namespace
+
+void TForm1::buildMenu()
+{
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    game->setObjectName(QStringLiteral("Game1"));
+    m_new1 = command(game, "New1", QStringLiteral("&New"));
+    connect(m_new1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(command(game, "Exit1", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &TForm1::Exit1Click);
+
+    QMenu* players = menuBar()->addMenu(QStringLiteral("&Players"));
+    players->setObjectName(QStringLiteral("Players1"));
+    connect(command(players, "AddaPlayer1", QStringLiteral("&Add to PlayerFile")),
+            &QAction::triggered, this, [this] { runIfSet(m_commands.addPlayers); });
+    m_pickForPlay1 = command(players, "PickforPlay1", QStringLiteral("&Pick for Play"));
+    connect(m_pickForPlay1, &QAction::triggered, this, [this] { runIfSet(m_commands.pickForPlay); });
+
+    QMenu* sounds = menuBar()->addMenu(QStringLiteral("&Sounds"));
+    sounds->setObjectName(QStringLiteral("Sounds1"));
+    m_soundOn = command(sounds, "SoundOn", QStringLiteral("O&n"));
+    m_soundOff = command(sounds, "SoundOff", QStringLiteral("O&ff"));
+    m_soundOn->setCheckable(true);
+    m_soundOff->setCheckable(true);
+    m_soundOn->setChecked(true);
+    connect(m_soundOn, &QAction::triggered, this, &TForm1::SoundOnClick);
+    connect(m_soundOff, &QAction::triggered, this, &TForm1::SoundOffClick);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("Options"));
+    connect(command(options, "SColor", QStringLiteral("Set &Colors")), &QAction::triggered, this,
+            &TForm1::SColorClick);
+    connect(command(options, "RColor", QStringLiteral("&Restore Colors")), &QAction::triggered,
+            this, &TForm1::RColorClick);
+    connect(command(options, "DisplayStatBoard", QStringLiteral("&Display Stat Board")),
+            &QAction::triggered, this, [this] { runIfSet(m_commands.statBoard); });
+
+    QAction* about = menuBar()->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("About"));
+    connect(about, &QAction::triggered, this, [this] { runIfSet(m_commands.about); });
+}
+
+} // namespace tumbo

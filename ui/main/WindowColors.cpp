@@ -1,0 +1,35 @@
+#include "WindowColors.h"
+
+namespace tumbo {
+
+void WindowColors::add(QWidget* background, const QColor& designColor)
+{
+    m_windows.push_back({background, designColor});
+    paint(background, designColor);
+}
+
+void WindowColors::setAll(const QColor& color)
+{
+    for (const Entry& entry : m_windows) {
+        if (entry.background)
+            paint(entry.background, color);
+    }
+}
+
+void WindowColors::restoreAll()
+{
+    for (const Entry& entry : m_windows) {
+        if (entry.background)
+            paint(entry.background, entry.designColor);
+    }
+}
+
+void WindowColors::paint(QWidget* background, const QColor& color)
+{
+    QPalette palette = background->palette();
+    palette.setColor(QPalette::Window, color);
+    background->setPalette(palette);
+    background->setAutoFillBackground(true);
+}
+
+} // namespace tumbo
