@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "ApplicationTitle.h"
 #include "ClickableWidgets.h"
 #include "Fonts.h"
 #include "Game.h"
@@ -143,7 +144,7 @@ bool TForm1::askYesNo(const std::string& title, const std::string& question)
 
 void TForm1::showError(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), q(message),
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), q(message),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();

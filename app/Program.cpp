@@ -1,0 +1,45 @@
+#include "Program.h"
+
+#include "PickForPlay.h"
+#include "RosterFile.h"
+
+namespace tumbo {
+
+Program::Program()
+{
+    m_form1.attach(m_game);
+    WindowColors& colors = m_form1.windowColors();
+    colors.add(&m_form2, TForm2::designColor());
+    colors.add(&m_form3, TForm3::designColor());
+    colors.add(&m_form4, TForm4::designColor());
+    colors.add(&m_aboutBox, TAboutBox::designColor());
+
+    TForm1::Commands commands;
+    commands.addPlayers = [this] { m_form3.exec(); };
+    commands.pickForPlay = [this] { PickforPlay1Click(m_form2, m_form1, m_game); };
+    commands.statBoard = [this] { m_form4.showBoard(); };
+    commands.about = [this] { m_aboutBox.AboutClick(m_version); };
+    m_form1.setCommands(std::move(commands));
+}
+
+void Program::start()
+{
+    m_form1.show();
+    StartUp();
+    PickforPlay1Click(m_form2, m_form1, m_game);
+}
+
+void Program::StartUp()
+{
+    m_version = ReadVersionInfo();
+    m_form1.setWindowTitle(QString::fromStdString(mainWindowCaption(m_version)));
+    m_game.StartUp();
+    // A roster that cannot be read counts as empty, so the player can still add names.
+    const Result<std::size_t> rosterLines = countRosterLines();
+    if (!rosterLines.ok() || rosterLines.value() == 0) {
+        m_form1.setPickForPlayEnabled(false);
+        m_form3.exec();
+    }
+}
+
+} // namespace tumbo

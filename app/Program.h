@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Clock.h"
+#include "DiceRandom.h"
+#include "Game.h"
+#include "QtSoundPlayer.h"
+#include "SoundEffects.h"
+#include "TAboutBox.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+#include "VInfoF.h"
+
+namespace tumbo {
+
+// The whole program: the game, its sounds and its five windows, made once for the run.
+class Program
+{
+public:
+    Program();
+
+    TForm1& mainWindow() { return m_form1; }
+    Game& game() { return m_game; }
+
+    // Shows the main window, prepares the game and asks for the first players.
+    void start();
+    void StartUp();
+
+private:
+    QtSoundPlayer m_player;
+    SoundGate m_sounds{m_player};
+    ClockSeededRandom m_random;
+    SystemClock m_clock;
+    VersionInfo m_version;
+
+    // The windows, in the order they are made; the dialogs belong to the main window.
+    TForm1 m_form1{m_sounds};
+    Game m_game{m_form1, m_sounds, m_random, m_clock};
+    TForm2 m_form2{m_form1};
+    TAboutBox m_aboutBox{&m_form1};
+    TForm3 m_form3{m_form1};
+    TForm4 m_form4{m_game, m_sounds, m_form1};
+};
+
+} // namespace tumbo

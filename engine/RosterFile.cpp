@@ -1,0 +1,204 @@
+#include "RosterFile.h"
+
+#include "GameState.h"
+#include "HistoryRecord.h"
+#include "PlayerFiles.h"
+#include "TextCut.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tumbo {
+
+namespace {
+
+Status systemFailure(const std::string& what, const std::string& fileName, int error)
+{
+    return Status::failure(what + " \"" + fileName + "\": " + std::strerror(error));
+}
+
+// 0 when all of content went out, otherwise the system's error number.
+int writeAll(int fd, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0)
+            return ENOSPC;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+std::string directoryOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The rename is only durable once the directory itself is on disk; a failure
+// here loses nothing that was there before, so it is not reported.
+void syncDirectory(const std::string& directory)
+{
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    [[maybe_unused]] const int synced = ::fsync(fd);
+    ::close(fd);
+}
+
+// A new file beside the old one, complete and on disk before it takes the old one's name,
+// so a reader finds either the whole old roster or the whole new one.
+Status replaceWhole(const std::string& target, std::string_view content, mode_t mode,
+                    const std::string& shownName)
+{
+    std::string temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return systemFailure("Cannot write", shownName, errno);
+
+    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+    if (error == 0)
+        error = writeAll(fd, content);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return systemFailure("Cannot write", shownName, error);
+    }
+    syncDirectory(directoryOf(target));
+    return Status::success();
+}
+
+// A device or a pipe holds no roster that could be lost, and cannot be renamed over.
+Status writeInPlace(const std::string& target, std::string_view content,
+                    const std::string& shownName)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return systemFailure("Cannot write", shownName, errno);
+    int error = writeAll(fd, content);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        return systemFailure("Cannot write", shownName, error);
+    return Status::success();
+}
+
+} // namespace
+
+std::vector<std::string> parseRoster(std::string_view content)
+{
+    std::vector<std::string> names = splitLines(content);
+    for (std::string& name : names)
+        name = cutToCharacters(name, PlayerNameLength);
+    return names;
+}
+
+std::string formatRoster(const std::vector<std::string>& names)
+{
+    std::string content;
+    for (const std::string& name : names)
+        content += cutToCharacters(name, PlayerNameLength) + "\r\n";
+    return content;
+}
+
+Result<std::vector<std::string>> readRoster(const std::string& fileName)
+{
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // Only a missing roster is an empty one: taking an unreadable file for
+        // empty would let the next write replace names nobody could see.
+        if (errno == ENOENT)
+            return std::vector<std::string>();
+        return systemFailure("Cannot read", fileName, errno);
+    }
+
+    std::string content;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            return systemFailure("Cannot read", fileName, error);
+        }
+        if (got == 0)
+            break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return parseRoster(content);
+}
+
+Result<std::size_t> countRosterLines(const std::string& fileName)
+{
+    const Result<std::vector<std::string>> names = readRoster(fileName);
+    if (!names.ok())
+        return Status::failure(names.error());
+    return names.value().size();
+}
+
+Status writeRoster(const std::vector<std::string>& names, const std::string& fileName)
+{
+    const std::string content = formatRoster(names);
+
+    // A roster kept elsewhere through a link stays linked: the file it names is replaced.
+    std::string target = fileName;
+    struct stat link
+    {
+    };
+    if (::lstat(fileName.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char* resolved = ::realpath(fileName.c_str(), nullptr);
+        if (resolved == nullptr)
+            return systemFailure("Cannot write", fileName, errno);
+        target = resolved;
+        std::free(resolved);
+    }
+
+    struct stat old
+    {
+    };
+    if (::stat(target.c_str(), &old) != 0) {
+        if (errno != ENOENT)
+            return systemFailure("Cannot write", fileName, errno);
+        return replaceWhole(target, content, newFileMode(), fileName);
+    }
+    // A directory in the roster's place is refused by the rename itself.
+    if (!S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode))
+        return writeInPlace(target, content, fileName);
+    // A rename would pass over a read-only roster; it stays protected as its owner wants.
+    if (::access(target.c_str(), W_OK) != 0)
+        return systemFailure("Cannot write", fileName, errno);
+    return replaceWhole(target, content, old.st_mode & 07777, fileName);
+}
+
+bool isOfferableName(const std::string& name)
+{
+    return checkPlayerFileName(name).ok();
+}
+
+} // namespace tumbo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "IoResult.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tumbo {
+
+// The roster of player names, in the order they were added, in the working directory.
+inline constexpr char PlayerNameFile[] = "PlayerNm.Dat";
+
+// Each line's first PlayerNameLength characters; lines end in CR LF, LF or CR.
+std::vector<std::string> parseRoster(std::string_view content);
+
+// Every name cut to PlayerNameLength characters, each followed by CR LF.
+std::string formatRoster(const std::vector<std::string>& names);
+
+// The names of the roster file; a file that does not exist is an empty roster.
+Result<std::vector<std::string>> readRoster(const std::string& fileName = PlayerNameFile);
+
+// The number of lines of the roster file, blank ones included.
+Result<std::size_t> countRosterLines(const std::string& fileName = PlayerNameFile);
+
+// Replaces the roster file as a whole: on any failure the old file stays as it was.
+Status writeRoster(const std::vector<std::string>& names,
+                   const std::string& fileName = PlayerNameFile);
+
+// A name that can name the player's files; other roster lines are never seated.
+bool isOfferableName(const std::string& name);
+
+} // namespace tumbo

@@ -1,0 +1,320 @@
+#include "RosterFile.h"
+#include "support/TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tumbo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Names = std::vector<std::string>;
+
+std::set<std::string> filesIn(const fs::path& directory)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// A row's sentence as a test name: "a blank line" -> "a_blank_line".
+template <typename Case> std::string sentence(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    for (const char* c = info.param.what; *c != '\0'; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+struct ParseCase
+{
+    const char* what;
+    std::string content;
+    Names names;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class RosterParsing : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(RosterParsing, takesTheFirstTenCharactersOfEveryLine)
+{
+    EXPECT_EQ(GetParam().names, parseRoster(GetParam().content));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RosterParsing,
+    ::testing::Values(
+        ParseCase{"an empty file holds no names", "", {}},
+        ParseCase{"lines end in CR LF", "Ann\r\nBob\r\n", {"Ann", "Bob"}},
+        ParseCase{"lines end in LF", "Ann\nBob\n", {"Ann", "Bob"}},
+        ParseCase{"lines end in CR", "Ann\rBob\r", {"Ann", "Bob"}},
+        ParseCase{"a last line without an ending counts", "Ann\r\nBob", {"Ann", "Bob"}},
+        ParseCase{"a blank line is an empty name", "\r\n", {""}},
+        ParseCase{"blank lines keep their place", "Ann\r\n\r\nBob\r\n", {"Ann", "", "Bob"}},
+        ParseCase{
+            "a line of 14 characters gives its first 10", "Bartholomew Jr\r\n", {"Bartholome"}},
+        ParseCase{"letters beyond ASCII count as one character each",
+                  "\xC3\x85sa\xC3\x85sa\xC3\x85sa\xC3\x85sa\r\n",
+                  {"\xC3\x85sa\xC3\x85sa\xC3\x85sa\xC3\x85"}},
+        ParseCase{
+            "duplicates are kept in file order", "Ann\r\nBob\r\nAnn\r\n", {"Ann", "Bob", "Ann"}},
+        ParseCase{"spaces are part of the name", "  Ann   \r\n", {"  Ann   "}}),
+    sentence<ParseCase>);
+
+struct FormatCase
+{
+    const char* what;
+    Names names;
+    std::string content;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class RosterWriting : public ::testing::TestWithParam<FormatCase>
+{
+protected:
+    TempWorkDir dir;
+};
+
+// Both the pure format and the file it ends up in, byte for byte.
+TEST_P(RosterWriting, writesEveryNameCutToTenWithCrLf)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(c.content, formatRoster(c.names)) << c.what;
+
+    writeFile(PlayerNameFile, "an older and much longer roster\r\nthat must go\r\n");
+    const Status written = writeRoster(c.names);
+    ASSERT_TRUE(written.ok()) << written.error();
+    EXPECT_EQ(c.content, readFile(PlayerNameFile)) << c.what;
+    EXPECT_EQ(std::set<std::string>{PlayerNameFile}, filesIn(dir.path()))
+        << "no temporary file is left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RosterWriting,
+    ::testing::Values(
+        FormatCase{"an empty roster writes an empty file", {}, ""},
+        FormatCase{"names in list order", {"Zoe", "Ann"}, "Zoe\r\nAnn\r\n"},
+        FormatCase{"the same name twice gives two lines", {"Ann", "Ann"}, "Ann\r\nAnn\r\n"},
+        FormatCase{"a name of spaces only is written unchanged", {"   "}, "   \r\n"},
+        FormatCase{"a 12-character name is cut to 10", {"Christabella"}, "Christabel\r\n"},
+        FormatCase{"an empty name keeps its line", {"Ann", "", "Bob"}, "Ann\r\n\r\nBob\r\n"},
+        FormatCase{"a cut never splits a letter",
+                   {"\xC3\x85sa\xC3\x85sa\xC3\x85sa\xC3\x85sa"},
+                   "\xC3\x85sa\xC3\x85sa\xC3\x85sa\xC3\x85\r\n"}),
+    sentence<FormatCase>);
+
+TEST(RosterReading, aMissingFileIsAnEmptyRoster)
+{
+    TempWorkDir dir;
+    const Result<Names> names = readRoster();
+    ASSERT_TRUE(names.ok()) << names.error();
+    EXPECT_TRUE(names.value().empty());
+    const Result<std::size_t> count = countRosterLines();
+    ASSERT_TRUE(count.ok()) << count.error();
+    EXPECT_EQ(0u, count.value());
+    EXPECT_FALSE(fs::exists(PlayerNameFile)) << "reading creates nothing";
+}
+
+TEST(RosterReading, countsBlankLinesToo)
+{
+    const struct
+    {
+        std::string content;
+        std::size_t lines;
+    } cases[] = {{"", 0}, {"\r\n", 1}, {"\n\n", 2}, {"Ann", 1}, {"Ann\r\nBob\r\n", 2}};
+    for (const auto& c : cases) {
+        TempWorkDir dir;
+        writeFile(PlayerNameFile, c.content);
+        const Result<std::size_t> count = countRosterLines();
+        ASSERT_TRUE(count.ok()) << count.error();
+        EXPECT_EQ(c.lines, count.value()) << '"' << c.content << '"';
+    }
+}
+
+TEST(RosterReading, aRosterThatExistsButCannotBeReadIsReported)
+{
+    TempWorkDir dir;
+    fs::create_directory(PlayerNameFile);
+    const Result<Names> names = readRoster();
+    ASSERT_FALSE(names.ok());
+    EXPECT_EQ("Cannot read \"PlayerNm.Dat\": Is a directory", names.error());
+    EXPECT_FALSE(countRosterLines().ok());
+}
+
+TEST(RosterReading, anUnreadableRosterIsNotTakenForAnEmptyOne)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "root reads every file";
+    TempWorkDir dir;
+    writeFile(PlayerNameFile, "Ann\r\n");
+    fs::permissions(PlayerNameFile, fs::perms::none);
+    const Result<Names> names = readRoster();
+    ASSERT_FALSE(names.ok());
+    EXPECT_EQ("Cannot read \"PlayerNm.Dat\": Permission denied", names.error());
+}
+
+TEST(RosterReading, holdsMoreNamesThanAByteCanCount)
+{
+    TempWorkDir dir;
+    Names many;
+    for (int n = 1; n <= 300; ++n)
+        many.push_back("P" + std::to_string(n));
+    ASSERT_TRUE(writeRoster(many).ok());
+    const Result<Names> names = readRoster();
+    ASSERT_TRUE(names.ok()) << names.error();
+    EXPECT_EQ(many, names.value());
+}
+
+// Every way the rewrite can fail leaves the old roster as it was and nothing else behind.
+struct FailureCase
+{
+    const char* what;
+    void (*arrange)(const fs::path& dir);
+    const char* error;
+    bool needsNonRoot;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class RosterWriteFailure : public ::testing::TestWithParam<FailureCase>
+{
+protected:
+    TempWorkDir dir;
+};
+
+TEST_P(RosterWriteFailure, keepsTheOldRosterAndReportsTheSystemsText)
+{
+    const FailureCase& c = GetParam();
+    if (c.needsNonRoot && runningAsRoot())
+        GTEST_SKIP() << "root writes where others may not";
+    c.arrange(dir.path());
+    const std::set<std::string> before = filesIn(dir.path());
+    const std::string oldContent =
+        fs::is_regular_file(PlayerNameFile) ? readFile(PlayerNameFile) : std::string();
+
+    const Status written = writeRoster({"Ann", "Bob"});
+
+    ASSERT_FALSE(written.ok()) << c.what;
+    EXPECT_EQ(std::string("Cannot write \"PlayerNm.Dat\": ") + c.error, written.error());
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(before, filesIn(dir.path())) << c.what;
+    if (fs::is_regular_file(PlayerNameFile)) {
+        EXPECT_EQ(oldContent, readFile(PlayerNameFile)) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RosterWriteFailure,
+    ::testing::Values(
+        FailureCase{"a directory stands where the roster should be",
+                    [](const fs::path&) { fs::create_directory(PlayerNameFile); }, "Is a directory",
+                    false},
+        FailureCase{"the roster is a link to a full disk",
+                    [](const fs::path&) { fs::create_symlink("/dev/full", PlayerNameFile); },
+                    "No space left on device", false},
+        FailureCase{
+            "the roster is a link to nowhere",
+            [](const fs::path&) { fs::create_symlink("gone/PlayerNm.Dat", PlayerNameFile); },
+            "No such file or directory", false},
+        FailureCase{"the working directory is read-only",
+                    [](const fs::path& dir) {
+                        writeFile(PlayerNameFile, "Zoe\r\n");
+                        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+                    },
+                    "Permission denied", true},
+        FailureCase{"the roster itself is read-only",
+                    [](const fs::path&) {
+                        writeFile(PlayerNameFile, "Zoe\r\n");
+                        fs::permissions(PlayerNameFile, fs::perms::owner_read);
+                    },
+                    "Permission denied", true}),
+    sentence<FailureCase>);
+
+TEST(RosterWriteThroughLink, replacesTheFileTheLinkNamesAndKeepsTheLink)
+{
+    TempWorkDir dir;
+    fs::create_directory("shared");
+    writeFile("shared/names.txt", "Zoe\r\n");
+    fs::create_symlink("shared/names.txt", PlayerNameFile);
+
+    const Status written = writeRoster({"Zoe", "Ann"});
+
+    ASSERT_TRUE(written.ok()) << written.error();
+    EXPECT_TRUE(fs::is_symlink(PlayerNameFile));
+    EXPECT_EQ("Zoe\r\nAnn\r\n", readFile("shared/names.txt"));
+    EXPECT_EQ(std::set<std::string>{"names.txt"}, filesIn("shared"));
+}
+
+TEST(RosterWriteMode, keepsTheOldFilesPermissionsOrFollowsTheUmask)
+{
+    const struct
+    {
+        const char* what;
+        bool oldFileExists;
+        mode_t oldMode;
+        mode_t newMode;
+    } cases[] = {
+        {"a new roster follows the umask", false, 0, 0644},
+        {"a roster others may read stays readable", true, 0644, 0644},
+        {"a private roster stays private", true, 0600, 0600},
+        {"a group-writable roster stays so", true, 0664, 0664},
+    };
+    const mode_t previousMask = ::umask(022);
+    for (const auto& c : cases) {
+        TempWorkDir dir;
+        if (c.oldFileExists) {
+            writeFile(PlayerNameFile, "Zoe\r\n");
+            ASSERT_EQ(0, ::chmod(PlayerNameFile, c.oldMode));
+        }
+        ASSERT_TRUE(writeRoster({"Ann"}).ok()) << c.what;
+        struct stat written
+        {
+        };
+        ASSERT_EQ(0, ::stat(PlayerNameFile, &written));
+        EXPECT_EQ(c.newMode, written.st_mode & 07777) << c.what;
+    }
+    ::umask(previousMask);
+}
+
+TEST(RosterOffer, leavesOutNamesThatCannotNameFiles)
+{
+    const struct
+    {
+        std::string name;
+        bool offered;
+    } cases[] = {
+        {"Ann", true},  {"   ", true},   {"...", true},        {"\xC3\x85sa", true},
+        {"", false},    {".", false},    {"..", false},        {"../Ann", false},
+        {"a/b", false}, {"a\\b", false}, {"tab\there", false}, {std::string("nul\0x", 5), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.offered, isOfferableName(c.name)) << '"' << c.name << '"';
+}
+
+} // namespace
+} // namespace tumbo::test

@@ -1,0 +1,441 @@
+#include "Game.h"
+#include "JpegResource.h"
+#include "SoundEffects.h"
+#include "TAboutBox.h"
+#include "TForm1.h"
+#include "VInfoF.h"
+#include "WindowColors.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedDice.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tumbo;
+using tumbo::test::FixedClock;
+using tumbo::test::ScriptedDice;
+
+namespace {
+
+class SilentPlayer : public SoundPlayer
+{
+public:
+    void play(const std::string&, SoundMode) override {}
+};
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Whether some pixel of the picture is close to the given colour.
+bool hasColourNear(const QImage& picture, const QColor& wanted)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QColor c = rgb.pixelColor(x, y);
+            if (qAbs(c.red() - wanted.red()) < 40 && qAbs(c.green() - wanted.green()) < 40 &&
+                qAbs(c.blue() - wanted.blue()) < 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class AboutTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SilentPlayer> m_player;
+    std::unique_ptr<SoundGate> m_sounds;
+    std::unique_ptr<ScriptedDice> m_dice;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Game> m_game;
+    std::unique_ptr<TAboutBox> m_box;
+    QStringList m_aboutClicks;
+
+    template <typename T = QWidget> T* find(const QString& name)
+    {
+        T* found = m_box->findChild<T*>(name);
+        if (found == nullptr)
+            qFatal("no control named %s", qPrintable(name));
+        return found;
+    }
+
+    // Clicks "&About" in the main window's menu bar, as the player would.
+    void clickAboutInMenu()
+    {
+        auto* bar = m_form->menuBar();
+        QAction* about = m_form->findChild<QAction*>(QStringLiteral("About"));
+        QVERIFY(about != nullptr);
+        // Through the window system, which holds back input from windows a modal box blocks.
+        const QPoint at = bar->mapTo(m_form.get(), bar->actionGeometry(about).center());
+        QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+
+    QList<QWidget*> visibleDialogs() const
+    {
+        QList<QWidget*> dialogs;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && qobject_cast<QDialog*>(window) != nullptr)
+                dialogs << window;
+        }
+        return dialogs;
+    }
+
+private slots:
+    void init()
+    {
+        m_player = std::make_unique<SilentPlayer>();
+        m_sounds = std::make_unique<SoundGate>(*m_player);
+        m_dice = std::make_unique<ScriptedDice>();
+        m_clock = std::make_unique<FixedClock>();
+        m_form = std::make_unique<TForm1>(*m_sounds);
+        m_game = std::make_unique<Game>(*m_form, *m_sounds, *m_dice, *m_clock);
+        m_form->attach(*m_game);
+        m_box = std::make_unique<TAboutBox>(m_form.get());
+        m_aboutClicks.clear();
+        TForm1::Commands commands;
+        // The first opening shows 1.4.0.3 and later ones 2.10.0.0, so a test sees which opening
+        // set the version line.
+        commands.about = [this] {
+            const VersionInfo info = m_aboutClicks.isEmpty()
+                                         ? makeVersionInfo(1, 4, 0, 3, "Tumbo")
+                                         : makeVersionInfo(2, 10, 0, 0, "Tumbo");
+            m_aboutClicks << q(info.FileVersion);
+            m_box->AboutClick(info);
+        };
+        m_form->setCommands(commands);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
+    void cleanup()
+    {
+        // The box is a child of the main window, so it goes first.
+        m_box.reset();
+        m_form.reset();
+        m_game.reset();
+    }
+
+    // --- version information ---
+
+    void versionFieldsComeFromTheFileVersion_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<int>("tweak");
+        QTest::addColumn<QString>("majorText");
+        QTest::addColumn<QString>("minorText");
+        QTest::addColumn<QString>("fileVersion");
+        QTest::newRow("the program's own version 1.4.0.3") << 1 << 4 << 0 << 3 << "1"
+                                                           << "4"
+                                                           << "1.4.0.3";
+        QTest::newRow("a two-digit minor part, 2.10.0.0") << 2 << 10 << 0 << 0 << "2"
+                                                          << "10"
+                                                          << "2.10.0.0";
+        QTest::newRow("zero parts are a single 0, not empty") << 0 << 0 << 0 << 0 << "0"
+                                                              << "0"
+                                                              << "0.0.0.0";
+        QTest::newRow("the largest 16-bit parts stay positive")
+            << 65535 << 65535 << 65535 << 65535 << "65535"
+            << "65535"
+            << "65535.65535.65535.65535";
+    }
+
+    void versionFieldsComeFromTheFileVersion()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, patch);
+        QFETCH(int, tweak);
+        const VersionInfo info = makeVersionInfo(
+            static_cast<std::uint16_t>(major), static_cast<std::uint16_t>(minor),
+            static_cast<std::uint16_t>(patch), static_cast<std::uint16_t>(tweak), "Tumbo");
+        QTEST(q(info.FileVersionMajor), "majorText");
+        QTEST(q(info.FileVersionMinor), "minorText");
+        QTEST(q(info.FileVersion), "fileVersion");
+        QCOMPARE(q(info.InternalName), QStringLiteral("Tumbo"));
+    }
+
+    void captionNamesTheProgramAndItsRelease_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("major");
+        QTest::addColumn<QString>("minor");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("version 1.4.0.3 shows only 1.4") << "Tumbo"
+                                                        << "1"
+                                                        << "4"
+                                                        << "Tumbo, Vers. 1.4";
+        QTest::newRow("version 2.10.0.0 shows 2.10, not 2.1") << "Tumbo"
+                                                              << "2"
+                                                              << "10"
+                                                              << "Tumbo, Vers. 2.10";
+        QTest::newRow("no version known leaves only the separators") << ""
+                                                                     << ""
+                                                                     << ""
+                                                                     << ", Vers. .";
+    }
+
+    void captionNamesTheProgramAndItsRelease()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, major);
+        QFETCH(QString, minor);
+        VersionInfo info;
+        info.InternalName = name.toStdString();
+        info.FileVersionMajor = major.toStdString();
+        info.FileVersionMinor = minor.toStdString();
+        info.FileVersion = "9.9.9.9"; // the caption never shows the full version
+        QTEST(q(mainWindowCaption(info)), "caption");
+    }
+
+    void programCarriesTheProjectVersion()
+    {
+        const VersionInfo info = ReadVersionInfo();
+        QCOMPARE(q(info.InternalName), QStringLiteral(TUMBO_TEST_PROJECT_NAME));
+        QCOMPARE(q(info.FileVersion), QStringLiteral(TUMBO_TEST_PROJECT_VERSION));
+        QCOMPARE(q(info.FileVersionMajor), QStringLiteral(TUMBO_TEST_PROJECT_VERSION_MAJOR));
+        QCOMPARE(q(info.FileVersionMinor), QStringLiteral(TUMBO_TEST_PROJECT_VERSION_MINOR));
+    }
+
+    // --- the About box ---
+
+    void controlSitsWhereTheBoxPutsIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("the panel") << "Panel1"
+                                   << "AboutBox" << QRect(8, 8, 497, 233);
+        QTest::newRow("the picture") << "ProgramIcon"
+                                     << "Panel1" << QRect(8, 8, 121, 137);
+        QTest::newRow("the product name") << "ProductName"
+                                          << "Panel1" << QRect(152, 16, 257, 81);
+        QTest::newRow("the author line") << "Author"
+                                         << "Panel1" << QRect(200, 128, 169, 25);
+        QTest::newRow("the support heading") << "Label1"
+                                             << "Panel1" << QRect(8, 152, 257, 17);
+        QTest::newRow("the OK button, below the panel") << "OKButton"
+                                                        << "AboutBox" << QRect(215, 252, 75, 25);
+    }
+
+    void controlSitsWhereTheBoxPutsIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QCOMPARE(find(name)->parentWidget()->objectName(), parent);
+        QCOMPARE(find(name)->geometry(), geometry);
+    }
+
+    void selfSizingLabelShowsItsWholeText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<int>("height");
+        QTest::newRow("the longest version line") << "Version" << QPoint(200, 104) << 20;
+        QTest::newRow("the e-mail contact") << "Label2" << QPoint(8, 176) << 20;
+        QTest::newRow("the web contact") << "Label3" << QPoint(8, 200) << 20;
+    }
+
+    void selfSizingLabelShowsItsWholeText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, topLeft);
+        QFETCH(int, height);
+        m_box->AboutClick(makeVersionInfo(65535, 65535, 65535, 65535, "Tumbo"));
+        auto* label = find<QLabel>(name);
+        QCOMPARE(label->pos(), topLeft);
+        QCOMPARE(label->height(), height);
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        QVERIFY(label->geometry().right() < find(QStringLiteral("Panel1"))->width());
+    }
+
+    void controlsCarryTheirTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("product name with a small a") << "ProductName"
+                                                     << "Tumbo, a Dice Game of Skill and Luck";
+        QTest::newRow("version line before the first opening") << "Version"
+                                                               << "Version";
+        QTest::newRow("support heading") << "Label1"
+                                         << "For technical support:";
+    }
+
+    void controlsCarryTheirTexts()
+    {
+        QFETCH(QString, name);
+        QTEST(find<QLabel>(name)->text(), "text");
+        QCOMPARE(m_box->windowTitle(), QStringLiteral("About Tumbo"));
+        QCOMPARE(find<QPushButton>(QStringLiteral("OKButton"))->text(), QStringLiteral("OK"));
+    }
+
+    void supportContactsAreFictitious()
+    {
+        // Reserved example domains never reach a real person.
+        QVERIFY(find<QLabel>(QStringLiteral("Label2"))->text().contains(QStringLiteral("@")));
+        QVERIFY(find<QLabel>(QStringLiteral("Label2"))
+                    ->text()
+                    .contains(QStringLiteral(".example.org")));
+        QVERIFY(find<QLabel>(QStringLiteral("Label3"))
+                    ->text()
+                    .contains(QStringLiteral(".example.org")));
+    }
+
+    void screenReaderSpeaksWhatIsShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"ProductName", "Version", "Author", "Label1", "Label2", "Label3",
+                                 "ProgramIcon", "Panel1", "OKButton"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void screenReaderSpeaksWhatIsShown()
+    {
+        QFETCH(QString, name);
+        m_box->AboutClick(makeVersionInfo(1, 4, 0, 3, "Tumbo"));
+        QWidget* control = find(name);
+        QVERIFY(!control->accessibleName().isEmpty());
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty())
+            QCOMPARE(label->accessibleName(), label->text());
+    }
+
+    void versionLineShowsTheFileVersion_data()
+    {
+        QTest::addColumn<QString>("fileVersion");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("the program's own version") << "1.4.0.3"
+                                                   << "Version: 1.4.0.3";
+        QTest::newRow("no version known") << ""
+                                          << "Version: ";
+    }
+
+    void versionLineShowsTheFileVersion()
+    {
+        QFETCH(QString, fileVersion);
+        VersionInfo info;
+        info.FileVersion = fileVersion.toStdString();
+        m_box->AboutClick(info);
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        QTEST(find<QLabel>(QStringLiteral("Version"))->text(), "line");
+    }
+
+    void boxIsAFixedGreenWindowInTheScreenCentre()
+    {
+        m_box->AboutClick(makeVersionInfo(1, 4, 0, 3, "Tumbo"));
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        QCOMPARE(m_box->size(), QSize(512, 291));
+        QCOMPARE(m_box->minimumSize(), m_box->maximumSize());
+        QCOMPARE(TAboutBox::designColor(), QColor(0, 128, 0));
+        QCOMPARE(m_box->palette().color(QPalette::Window), TAboutBox::designColor());
+        QVERIFY(find<QPushButton>(QStringLiteral("OKButton"))->isDefault());
+
+        const QPoint screenCentre = m_box->screen()->availableGeometry().center();
+        const QPoint boxCentre = m_box->frameGeometry().center();
+        QVERIFY2((boxCentre - screenCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box centre %1,%2, screen centre %3,%4")
+                                .arg(boxCentre.x())
+                                .arg(boxCentre.y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
+    }
+
+    void panelFollowsTheWindowColour()
+    {
+        const QColor chosen(200, 30, 40);
+        m_form->windowColors().add(m_box.get(), TAboutBox::designColor());
+        m_form->windowColors().setAll(chosen);
+        m_box->AboutClick(makeVersionInfo(1, 4, 0, 3, "Tumbo"));
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        // A bare stretch of the panel, right of the author line and above the web contact.
+        const QImage shown = m_box->grab().toImage();
+        const QPoint bare = find(QStringLiteral("Panel1"))->mapTo(m_box.get(), QPoint(470, 150));
+        QCOMPARE(shown.pixelColor(bare * shown.devicePixelRatio()), chosen);
+
+        m_form->windowColors().restoreAll();
+        QCOMPARE(m_box->palette().color(QPalette::Window), TAboutBox::designColor());
+    }
+
+    void boxLetsTheMainWindowWorkAndStaysOne()
+    {
+        clickAboutInMenu();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(m_box->windowModality(), Qt::NonModal);
+
+        // The main window still takes the click while the box is open.
+        clickAboutInMenu();
+        QCOMPARE(m_aboutClicks, QStringList({"1.4.0.3", "2.10.0.0"}));
+        QCOMPARE(visibleDialogs(), QList<QWidget*>{m_box.get()});
+        QCOMPARE(find<QLabel>(QStringLiteral("Version"))->text(),
+                 QStringLiteral("Version: 2.10.0.0"));
+    }
+
+    void closingHidesTheBoxAndKeepsIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the OK button is clicked") << "ok";
+        QTest::newRow("Enter presses the default button") << "enter";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("the window's close box") << "close";
+    }
+
+    void closingHidesTheBoxAndKeepsIt()
+    {
+        QFETCH(QString, how);
+        QPointer<TAboutBox> box = m_box.get();
+        m_box->AboutClick(makeVersionInfo(1, 4, 0, 3, "Tumbo"));
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        if (how == QLatin1String("ok"))
+            QTest::mouseClick(find<QPushButton>(QStringLiteral("OKButton")), Qt::LeftButton);
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(m_box.get(), Qt::Key_Return);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(m_box.get(), Qt::Key_Escape);
+        else
+            m_box->close();
+        QCoreApplication::processEvents();
+
+        QVERIFY(!box.isNull());
+        QVERIFY(!m_box->isVisible());
+        QCOMPARE(find<QLabel>(QStringLiteral("Version"))->text(),
+                 QStringLiteral("Version: 1.4.0.3"));
+        m_box->AboutClick(makeVersionInfo(1, 4, 0, 3, "Tumbo"));
+        QVERIFY(m_box->isVisible());
+    }
+
+    void pictureIsBuiltInAndShown()
+    {
+        const JpegResult picture = LoadJpegResource(QStringLiteral("about"));
+        QVERIFY2(picture.ok(), picture.error.c_str());
+        QVERIFY(picture.image.width() >= 121 && picture.image.height() >= 137);
+        QVERIFY(hasColourNear(picture.image, QColor(50, 205, 50)));
+        QVERIFY(hasColourNear(picture.image, QColor(255, 105, 180)));
+
+        QCOMPARE(q(m_box->pictureError()), QString());
+        auto* icon = find<QLabel>(QStringLiteral("ProgramIcon"));
+        QVERIFY(icon->hasScaledContents());
+        QCOMPARE(icon->pixmap().size(), picture.image.size());
+    }
+};
+
+QTEST_MAIN(AboutTest)
+#include "AboutTest.moc"

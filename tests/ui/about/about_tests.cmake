@@ -1,0 +1,14 @@
+# Tests of the version information and the About box.
+add_executable(about_test ${CMAKE_CURRENT_LIST_DIR}/AboutTest.cpp)
+target_include_directories(about_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/engine)
+# The test checks that the program reports the version and name of the project it was built as.
+target_compile_definitions(about_test PRIVATE
+    TUMBO_TEST_PROJECT_NAME="${PROJECT_NAME}"
+    TUMBO_TEST_PROJECT_VERSION="${PROJECT_VERSION}"
+    TUMBO_TEST_PROJECT_VERSION_MAJOR="${PROJECT_VERSION_MAJOR}"
+    TUMBO_TEST_PROJECT_VERSION_MINOR="${PROJECT_VERSION_MINOR}"
+)
+# Links only tumbo_ui_about for the picture, as a program would: the test fails if it goes missing.
+target_link_libraries(about_test PRIVATE tumbo_ui_about Qt6::Test)
+add_test(NAME about_test COMMAND about_test)
+set_tests_properties(about_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)

@@ -1,0 +1,375 @@
+#include "TForm2.h"
+#include "ClickableWidgets.h"
+#include "PickForPlay.h"
+#include "RosterWindowFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace tumbo;
+using namespace tumbo::test;
+
+namespace {
+
+const QString Roster = QStringLiteral("PlayerNm.Dat");
+const QString PickMessage =
+    QStringLiteral("To play the game, pick some players: \nPlayers|Pick for Play");
+
+// Six box choices, "" for a box left showing no name.
+using Choices = QStringList;
+
+} // namespace
+
+class TForm2Test : public QObject, private RosterWindowFixture
+{
+    Q_OBJECT
+
+private:
+    TForm2* m_pick = nullptr;
+    QString m_message; // the text of the box that followed the pick, if any
+
+    QComboBox* box(TForm2* pick, int n)
+    {
+        return find<QComboBox>(pick, QStringLiteral("ComboBox%1").arg(n));
+    }
+    static QStringList entries(QComboBox* combo)
+    {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        return texts;
+    }
+    static void choose(QComboBox* combo, const QString& name)
+    {
+        combo->setCurrentIndex(name.isEmpty() ? -1 : combo->findText(name, Qt::MatchExactly));
+        QCOMPARE(combo->currentText(), name);
+    }
+    static void pressOkay(TForm2* pick)
+    {
+        QTest::mouseClick(find(pick, QStringLiteral("btnExit")), Qt::LeftButton);
+    }
+
+    // Runs Players, Pick for Play; `inDialog` plays the user's part while the pick is up,
+    // and any box shown after the pick is answered and its text kept in m_message.
+    void pickForPlay(const std::function<void(TForm2*)>& inDialog)
+    {
+        m_message.clear();
+        bool shown = false;
+        WhenModalOpens dialog(WhenModalOpens::a<TForm2>(), [&](QWidget* modal) {
+            shown = true;
+            inDialog(qobject_cast<TForm2*>(modal));
+            if (modal->isVisible())
+                modal->close();
+        });
+        WhenModalOpens after(
+            [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
+            [this, &shown](QWidget* modal) {
+                if (!shown)
+                    return;
+                m_message = qobject_cast<QMessageBox*>(modal)->text();
+                qobject_cast<QMessageBox*>(modal)->accept();
+            });
+        PickforPlay1Click(*m_pick, *m_form, *m_game);
+    }
+
+    QStringList seatedNames()
+    {
+        QStringList names;
+        for (int seat = 1; seat <= m_game->state().SeatCount; ++seat)
+            names << QString::fromStdString(m_game->state().PlayerName[seat]);
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        setUpWindow();
+        m_pick = new TForm2(*m_form);
+    }
+    void cleanup()
+    {
+        tearDownWindow(m_pick);
+        m_pick = nullptr;
+    }
+
+    void chosenBoxesBecomeSeatsInBoxOrder_data()
+    {
+        QTest::addColumn<Choices>("choices");
+        QTest::addColumn<QStringList>("seats");
+        QTest::addColumn<QString>("firstHeader");
+        QTest::newRow("boxes 2 and 5 become seats 1 and 2")
+            << Choices{"", "Bob", "", "", "Ann", ""} << QStringList{"Bob", "Ann"} << "Bob";
+        QTest::newRow("the same name in two boxes gives two seats")
+            << Choices{"Ann", "Ann", "", "", "", ""} << QStringList{"Ann", "Ann"} << "Ann";
+        QTest::newRow("every box gives six seats")
+            << Choices{"Cy", "Bob", "Ann", "Dee", "Eve", "Fay"}
+            << QStringList{"Cy", "Bob", "Ann", "Dee", "Eve", "Fay"} << "Cy";
+        QTest::newRow("a 10-character name sits whole, its header shows 6")
+            << Choices{"", "", "", "", "", "Bartholome"} << QStringList{"Bartholome"} << "Bartho";
+    }
+
+    void chosenBoxesBecomeSeatsInBoxOrder()
+    {
+        QFETCH(Choices, choices);
+        QFETCH(QStringList, seats);
+        QFETCH(QString, firstHeader);
+        writeFile(Roster, "Ann\r\nBob\r\nCy\r\nDee\r\nEve\r\nFay\r\nBartholomew\r\n");
+        for (const char* name : {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay", "Bartholome"})
+            givePicture(QString::fromLatin1(name));
+
+        pickForPlay([&](TForm2* pick) {
+            for (int n = 1; n <= 6; ++n)
+                choose(box(pick, n), choices[n - 1]);
+            pressOkay(pick);
+        });
+
+        QCOMPARE(m_message, QString());
+        QCOMPARE(seatedNames(), seats);
+        QCOMPARE(m_game->state().CurrentSeat, 1);
+        QCOMPARE(find<MemoField>(m_form.get(), "P1Name")->firstLine(), firstHeader);
+        QCOMPARE(find<MemoField>(m_form.get(), "P1Avg")->firstLine(), QStringLiteral("   0"));
+        QCOMPARE(find<MemoField>(m_form.get(), "CurrPl")->firstLine(), seats.first());
+        QVERIFY(find(m_form.get(), "btnRollDice")->isVisible());
+        QVERIFY(action("New1")->isEnabled());
+        QVERIFY2(!m_game->state().GameIdle, "the first game has started");
+    }
+
+    void everyBoxOffersEachRosterNameOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("a name listed twice is offered once")
+            << QByteArray("Ann\r\nAnn\r\n") << QStringList{"Ann"};
+        QTest::newRow("names are offered in alphabetical order whatever their case")
+            << QByteArray("Zoe\r\nann\r\nBob\r\n") << QStringList{"ann", "Bob", "Zoe"};
+        QTest::newRow("names that differ only in letter case are both offered")
+            << QByteArray("bob\r\nBob\r\n") << QStringList{"Bob", "bob"};
+        QTest::newRow("a long line is offered as its first 10 characters")
+            << QByteArray("Bartholomew Jr\r\n") << QStringList{"Bartholome"};
+        QTest::newRow("lines that cannot name a file are never offered")
+            << QByteArray("Ann\r\n\r\n../etc\r\n.\r\nBo\tb\r\n") << QStringList{"Ann"};
+        QTest::newRow("no roster file offers nothing") << QByteArray() << QStringList();
+    }
+
+    void everyBoxOffersEachRosterNameOnce()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, offered);
+        if (!content.isNull())
+            writeFile(Roster, content);
+        pickForPlay([&](TForm2* pick) {
+            for (int n = 1; n <= 6; ++n) {
+                QCOMPARE(entries(box(pick, n)), offered);
+                QCOMPARE(box(pick, n)->currentIndex(), -1);
+            }
+            pick->close();
+        });
+        QCOMPARE(m_message, PickMessage);
+    }
+
+    void namesAddedToTheRosterLaterJoinTheKeptChoices()
+    {
+        writeFile(Roster, "Bob\r\n");
+        givePicture(QStringLiteral("Bob"));
+        pickForPlay([&](TForm2* pick) {
+            choose(box(pick, 1), QStringLiteral("Bob"));
+            pressOkay(pick);
+        });
+        writeFile(Roster, "Bob\r\nAnn\r\n");
+        pickForPlay([&](TForm2* pick) {
+            QCOMPARE(entries(box(pick, 1)), (QStringList{"Ann", "Bob"}));
+            QCOMPARE(box(pick, 1)->currentText(), QStringLiteral("Bob"));
+            QCOMPARE(box(pick, 2)->currentIndex(), -1);
+            pick->close();
+        });
+        QCOMPARE(seatedNames(), QStringList{"Bob"});
+    }
+
+    void deleteDropsAPlayerFromThisPickOnly()
+    {
+        writeFile(Roster, "Ann\r\nBob\r\n");
+        givePicture(QStringLiteral("Ann"));
+        givePicture(QStringLiteral("Bob"));
+        pickForPlay([&](TForm2* pick) {
+            choose(box(pick, 1), QStringLiteral("Ann"));
+            choose(box(pick, 2), QStringLiteral("Bob"));
+            box(pick, 1)->setFocus();
+            QTest::keyClick(box(pick, 1), Qt::Key_Delete);
+            QCOMPARE(box(pick, 1)->currentIndex(), -1);
+            QCOMPARE(entries(box(pick, 1)), QStringList{"Bob"});
+            QVERIFY2(pick->isVisible(), "Delete does not close the pick");
+            QTest::keyClick(box(pick, 1), Qt::Key_Delete);
+            QCOMPARE(entries(box(pick, 1)), QStringList{"Bob"});
+            pressOkay(pick);
+        });
+        QCOMPARE(seatedNames(), QStringList{"Bob"});
+
+        pickForPlay([&](TForm2* pick) {
+            QCOMPARE(entries(box(pick, 1)), (QStringList{"Ann", "Bob"}));
+            QCOMPARE(box(pick, 1)->currentIndex(), -1);
+            pick->close();
+        });
+    }
+
+    void missingPicturesAreListedInSeatOrder_data()
+    {
+        QTest::addColumn<QStringList>("pictures");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("three of four missing, one name a line")
+            << QStringList{"Cy"}
+            << "The following pictures could not be located:\nDee\nAnn\nBob\n"
+               "Simply copy a jpeg picture to the current directory, and name it the same "
+               "as the player, like JANE.jpg.";
+        QTest::newRow("a picture in other letter case does not count")
+            << QStringList{"cy", "Dee", "Ann", "Bob"}
+            << "The following pictures could not be located:\nCy\n"
+               "Simply copy a jpeg picture to the current directory, and name it the same "
+               "as the player, like JANE.jpg.";
+        QTest::newRow("every picture there, no message")
+            << QStringList{"Dee", "Ann", "Cy", "Bob"} << "";
+    }
+
+    void missingPicturesAreListedInSeatOrder()
+    {
+        QFETCH(QStringList, pictures);
+        QFETCH(QString, message);
+        writeFile(Roster, "Ann\r\nBob\r\nCy\r\nDee\r\n");
+        for (const QString& name : pictures)
+            givePicture(name);
+        pickForPlay([&](TForm2* pick) {
+            choose(box(pick, 1), QStringLiteral("Dee"));
+            choose(box(pick, 3), QStringLiteral("Ann"));
+            choose(box(pick, 4), QStringLiteral("Cy"));
+            choose(box(pick, 6), QStringLiteral("Bob"));
+            pressOkay(pick);
+        });
+        QCOMPARE(m_message, message);
+        QCOMPARE(seatedNames(), (QStringList{"Dee", "Ann", "Cy", "Bob"}));
+        QVERIFY2(!m_game->state().GameIdle, "play goes on without the pictures");
+    }
+
+    void thePickEndsInAGameOrInThePickMessage_data()
+    {
+        QTest::addColumn<QStringList>("earlierSeats");
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("seats");
+        QTest::newRow("the close box before anyone was ever picked shows the message")
+            << QStringList() << true << PickMessage << QStringList();
+        QTest::newRow("the close box keeps the previous players and starts their game")
+            << QStringList{"Bob"} << true << "" << QStringList{"Bob"};
+        QTest::newRow("okay with no name chosen shows the message")
+            << QStringList() << false << PickMessage << QStringList();
+        QTest::newRow("okay with no name chosen empties the previous seats")
+            << QStringList{"Bob"} << false << PickMessage << QStringList();
+    }
+
+    void thePickEndsInAGameOrInThePickMessage()
+    {
+        QFETCH(QStringList, earlierSeats);
+        QFETCH(bool, closeBox);
+        QFETCH(QString, message);
+        QFETCH(QStringList, seats);
+        writeFile(Roster, "Ann\r\nBob\r\n");
+        givePicture(QStringLiteral("Bob"));
+        std::vector<std::string> earlier;
+        for (const QString& name : earlierSeats)
+            earlier.push_back(name.toStdString());
+        if (!earlier.empty())
+            QVERIFY(m_form->seatPlayers(earlier));
+
+        pickForPlay([&](TForm2* pick) {
+            if (closeBox)
+                QVERIFY(pick->close());
+            else
+                pressOkay(pick);
+        });
+        QCOMPARE(m_message, message);
+        QCOMPARE(seatedNames(), seats);
+        QCOMPARE(m_game->state().GameIdle, seats.isEmpty());
+    }
+
+    void aRosterThatCannotBeReadIsReportedAndNothingIsPicked()
+    {
+        QVERIFY(QDir().mkdir(Roster));
+        QString reported;
+        WhenModalOpens error(WhenModalOpens::a<QMessageBox>(), [&reported](QWidget* modal) {
+            reported = qobject_cast<QMessageBox*>(modal)->text();
+            qobject_cast<QMessageBox*>(modal)->accept();
+        });
+        bool picked = false;
+        WhenModalOpens dialog(WhenModalOpens::a<TForm2>(), [&picked](QWidget* modal) {
+            picked = true;
+            modal->close();
+        });
+        PickforPlay1Click(*m_pick, *m_form, *m_game);
+        QCOMPARE(reported, QStringLiteral("Cannot read \"PlayerNm.Dat\": Is a directory"));
+        QVERIFY(!picked);
+        QVERIFY(m_game->state().GameIdle);
+    }
+
+    void controlSitsWhereTheDialogPutsIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("title") << "label1" << QRect(72, 13, 299, 33) << "Get Tumbo Player Names";
+        QTest::newRow("label of box 1") << "Label2" << QRect(39, 67, 65, 19) << "Player &1";
+        QTest::newRow("label of box 4") << "Label6" << QRect(39, 145, 65, 19) << "Player &4";
+        QTest::newRow("label of box 5") << "Label5" << QRect(39, 171, 65, 19) << "Player &5";
+        QTest::newRow("label of box 6") << "Label7" << QRect(39, 197, 65, 19) << "Player &6";
+        QTest::newRow("box 1") << "ComboBox1" << QRect(97, 65, 118, 21) << "";
+        QTest::newRow("box 6") << "ComboBox6" << QRect(97, 195, 118, 21) << "";
+        QTest::newRow("how to choose")
+            << "Label8" << QRect(240, 64, 137, 49)
+            << "Choose the names of Tumbo players from the combo boxes at the left.";
+        QTest::newRow("how to drop")
+            << "Label10" << QRect(240, 112, 137, 57)
+            << "To drop a player from this game, hit the DELETE button while the name is "
+               "highlighted.";
+        QTest::newRow("when done")
+            << "Label9" << QRect(240, 176, 137, 41) << "Press the button below when done.";
+        QTest::newRow("okay button")
+            << "btnExit" << QRect(133, 228, 183, 20) << "&Okay, I'm done. ";
+    }
+
+    void controlSitsWhereTheDialogPutsIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QWidget* widget = find(m_pick, name);
+        QCOMPARE(widget->geometry(), geometry);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QCOMPARE(label->text(), text);
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            QCOMPARE(button->text(), text);
+        else
+            QVERIFY(!qobject_cast<QComboBox*>(widget)->isEditable());
+        QVERIFY2(!widget->accessibleName().isEmpty() || qobject_cast<QLabel*>(widget),
+                 "a screen reader can name it");
+    }
+
+    void dialogIsAFixedSilverWindowThatTabsFromOkayDownTheBoxes()
+    {
+        m_pick->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pick));
+        QCOMPARE(m_pick->windowTitle(), QStringLiteral("Get player names"));
+        QCOMPARE(m_pick->size(), QSize(393, 279));
+        QCOMPARE(m_pick->minimumSize(), m_pick->maximumSize());
+        QCOMPARE(m_pick->pos(), QPoint(135, 48));
+        QCOMPARE(TForm2::designColor(), QColor(192, 192, 192));
+        QCOMPARE(QApplication::focusWidget(), find(m_pick, "btnExit"));
+        for (int n = 1; n <= 6; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), box(m_pick, n));
+        }
+        m_pick->close();
+    }
+};
+
+QTEST_MAIN(TForm2Test)
+#include "TForm2Test.moc"

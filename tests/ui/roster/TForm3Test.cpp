@@ -1,0 +1,329 @@
+#include "TForm3.h"
+#include "RosterWindowFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <unistd.h>
+
+using namespace tumbo;
+using namespace tumbo::test;
+
+namespace {
+
+const QString Roster = QStringLiteral("PlayerNm.Dat");
+
+} // namespace
+
+class TForm3Test : public QObject, private RosterWindowFixture
+{
+    Q_OBJECT
+
+private:
+    TForm3* m_dialog = nullptr;
+
+    // The dialog as the program creates it: after the roster file is in place.
+    void createDialog()
+    {
+        m_dialog = new TForm3(*m_form);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    }
+    template <typename T = QWidget> T* control(const char* name)
+    {
+        return find<T>(m_dialog, QString::fromLatin1(name));
+    }
+    QStringList listed()
+    {
+        QStringList texts;
+        auto* list = control<QListWidget>("ListBox1");
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->item(row)->text();
+        return texts;
+    }
+    void typeAndPressEnter(const QString& name)
+    {
+        auto* edit = control<QLineEdit>("Edit1");
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    bool pickForPlayEnabled() { return action("PickforPlay1")->isEnabled(); }
+
+private slots:
+    void init() { setUpWindow(); }
+    void cleanup()
+    {
+        tearDownWindow(m_dialog);
+        m_dialog = nullptr;
+    }
+
+    void listsTheRosterAsItWasRead_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("no roster file lists nothing") << QByteArray() << QStringList();
+        QTest::newRow("a line of 14 characters is listed as its first 10")
+            << QByteArray("Bartholomew Jr\r\n") << QStringList{"Bartholome"};
+        QTest::newRow("a name in the roster twice is listed twice")
+            << QByteArray("Ann\r\nBob\r\nAnn\r\n") << QStringList{"Ann", "Bob", "Ann"};
+        QTest::newRow("a blank line is an empty entry in its place")
+            << QByteArray("Ann\r\n\r\nBob") << QStringList{"Ann", "", "Bob"};
+        QTest::newRow("lines ended by LF alone are read too")
+            << QByteArray("Zoe\nAnn\n") << QStringList{"Zoe", "Ann"};
+        QTest::newRow("letters beyond ASCII count as one character each")
+            << QByteArray("\xC3\x85sa\xC3\x85sa\xC3\x85sa\xC3\x85sa\r\n")
+            << QStringList{QString::fromUtf8("\xC3\x85sa\xC3\x85sa\xC3\x85sa\xC3\x85")};
+    }
+
+    void listsTheRosterAsItWasRead()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, names);
+        if (!content.isNull())
+            writeFile(Roster, content);
+        createDialog();
+        QCOMPARE(listed(), names);
+        QCOMPARE(readFile(Roster), content);
+    }
+
+    void doneWritesTheListAsTyped_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("a new name goes to the end of the list")
+            << QStringList{"Ann"} << QStringList{"Zoe", "Ann"} << QByteArray("Zoe\r\nAnn\r\n");
+        QTest::newRow("the same name twice gives two entries and two lines")
+            << QStringList{"Ann", "Ann"} << QStringList{"Zoe", "Ann", "Ann"}
+            << QByteArray("Zoe\r\nAnn\r\nAnn\r\n");
+        QTest::newRow("Enter on an empty field adds nothing")
+            << QStringList{""} << QStringList{"Zoe"} << QByteArray("Zoe\r\n");
+        QTest::newRow("a name of spaces only is added and written unchanged")
+            << QStringList{"   "} << QStringList{"Zoe", "   "} << QByteArray("Zoe\r\n   \r\n");
+        QTest::newRow("a name is neither trimmed nor compared")
+            << QStringList{" zoe "} << QStringList{"Zoe", " zoe "}
+            << QByteArray("Zoe\r\n zoe \r\n");
+        QTest::newRow("a 12-character name is shown whole and written as 10")
+            << QStringList{"Christabella"} << QStringList{"Zoe", "Christabella"}
+            << QByteArray("Zoe\r\nChristabel\r\n");
+    }
+
+    void doneWritesTheListAsTyped()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, names);
+        QFETCH(QByteArray, written);
+        writeFile(Roster, "Zoe\r\n");
+        createDialog();
+        for (const QString& name : typed) {
+            typeAndPressEnter(name);
+            QCOMPARE(control<QLineEdit>("Edit1")->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), control("Edit1"));
+        }
+        QCOMPARE(readFile(Roster), QByteArray("Zoe\r\n"));
+
+        QTest::mouseClick(control("btnDone"), Qt::LeftButton);
+        QCOMPARE(readFile(Roster), written);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(listed(), names);
+    }
+
+    void aLongNameIsCutOnlyOnceTheRosterIsReadAgain()
+    {
+        createDialog();
+        typeAndPressEnter(QStringLiteral("Christabella"));
+        control<QPushButton>("btnDone")->click();
+        QCOMPARE(listed(), QStringList{"Christabella"});
+
+        // The next run of the program reads the roster afresh.
+        delete m_dialog;
+        createDialog();
+        QCOMPARE(listed(), QStringList{"Christabel"});
+    }
+
+    void doneEnablesPickForPlayEvenDuringAGame()
+    {
+        QVERIFY(m_form->seatPlayers({"Ann"}));
+        m_game->NewGame();
+        QVERIFY(!m_game->state().GameIdle);
+        m_form->setPickForPlayEnabled(false);
+        createDialog();
+        typeAndPressEnter(QStringLiteral("Bob"));
+        control<QPushButton>("btnDone")->click();
+        QVERIFY(pickForPlayEnabled());
+        QVERIFY2(!m_game->state().GameIdle, "the game goes on");
+        QCOMPARE(readFile(Roster), QByteArray("Bob\r\n"));
+    }
+
+    void theCloseBoxWritesNothingAndKeepsTheNames()
+    {
+        m_form->setPickForPlayEnabled(false);
+        createDialog();
+        typeAndPressEnter(QStringLiteral("Ann"));
+        QVERIFY(m_dialog->close());
+        QVERIFY(!QFile::exists(Roster));
+        QVERIFY(!pickForPlayEnabled());
+
+        m_dialog->show();
+        QCOMPARE(listed(), QStringList{"Ann"});
+        control<QPushButton>("btnDone")->click();
+        QCOMPARE(readFile(Roster), QByteArray("Ann\r\n"));
+    }
+
+    void aFailedWriteKeepsTheDialogOpen_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a directory stands where the roster goes")
+            << "directory"
+            << "Cannot write \"PlayerNm.Dat\": Is a directory";
+        QTest::newRow("the roster is a link to a full disk")
+            << "/dev/full"
+            << "Cannot write \"PlayerNm.Dat\": No space left on device";
+    }
+
+    void aFailedWriteKeepsTheDialogOpen()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, error);
+        m_form->setPickForPlayEnabled(false);
+        createDialog();
+        typeAndPressEnter(QStringLiteral("Ann"));
+        if (blocker == QLatin1String("directory"))
+            QVERIFY(QDir().mkdir(Roster));
+        else
+            QVERIFY(QFile::link(blocker, Roster));
+
+        QString reported;
+        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), [&reported](QWidget* modal) {
+            reported = qobject_cast<QMessageBox*>(modal)->text();
+            qobject_cast<QMessageBox*>(modal)->accept();
+        });
+        control<QPushButton>("btnDone")->click();
+        QVERIFY(box.opened());
+        QCOMPARE(reported, error);
+        QVERIFY(m_dialog->isVisible());
+        QVERIFY(!pickForPlayEnabled());
+        QCOMPARE(listed(), QStringList{"Ann"});
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{Roster});
+    }
+
+    void aNameThatCannotNameAFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a path out of the directory") << "../Ann"
+                                                     << "path separator";
+        QTest::newRow("a folder and a name") << "pics/Ann"
+                                             << "path separator";
+        QTest::newRow("a backslash") << "Ann\\Bob"
+                                     << "path separator";
+        QTest::newRow("the directory itself") << "."
+                                              << "cannot be used as a file name";
+        QTest::newRow("the parent directory") << ".."
+                                              << "cannot be used as a file name";
+        QTest::newRow("a control character") << "Ann\tBob"
+                                             << "control character";
+    }
+
+    void aNameThatCannotNameAFileIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        writeFile(Roster, "Zoe\r\n");
+        createDialog();
+        QString reported;
+        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), [&reported](QWidget* modal) {
+            reported = qobject_cast<QMessageBox*>(modal)->text();
+            qobject_cast<QMessageBox*>(modal)->accept();
+        });
+        typeAndPressEnter(typed);
+        QVERIFY(box.opened());
+        QVERIFY2(reported.contains(reason), qPrintable(reported));
+        QVERIFY2(reported.contains(typed), qPrintable(reported));
+        QCOMPARE(listed(), QStringList{"Zoe"});
+        QCOMPARE(control<QLineEdit>("Edit1")->text(), typed);
+
+        control<QPushButton>("btnDone")->click();
+        QCOMPARE(readFile(Roster), QByteArray("Zoe\r\n"));
+    }
+
+    void aRosterThatCannotBeReadIsReported()
+    {
+        QVERIFY(QDir().mkdir(Roster));
+        QString reported;
+        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), [&reported](QWidget* modal) {
+            reported = qobject_cast<QMessageBox*>(modal)->text();
+            qobject_cast<QMessageBox*>(modal)->accept();
+        });
+        createDialog();
+        QVERIFY(box.opened());
+        QCOMPARE(reported, QStringLiteral("Cannot read \"PlayerNm.Dat\": Is a directory"));
+        QCOMPARE(listed(), QStringList());
+    }
+
+    void aRosterLineThatIsNotUtf8IsWrittenBackAsItWas()
+    {
+        writeFile(Roster, "Ren\xE9\r\n");
+        createDialog();
+        typeAndPressEnter(QStringLiteral("Ann"));
+        control<QPushButton>("btnDone")->click();
+        QCOMPARE(readFile(Roster), QByteArray("Ren\xE9\r\nAnn\r\n"));
+    }
+
+    void controlSitsWhereTheDialogPutsIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("title") << "label1" << QRect(65, 33, 300, 33) << "Add Tumbo Player Names";
+        QTest::newRow("how to add")
+            << "Label2" << QRect(182, 82, 163, 80)
+            << "Enter the name to add below, and then press the \"Add  this player\" button. ";
+        QTest::newRow("list heading") << "Label3" << QRect(59, 98, 79, 13) << "Player Name File";
+        QTest::newRow("list") << "ListBox1" << QRect(52, 111, 98, 130) << "";
+        QTest::newRow("name field") << "Edit1" << QRect(189, 163, 156, 21) << "";
+        QTest::newRow("add button")
+            << "btnAddPlayerName" << QRect(202, 195, 117, 20) << "&Add This Player";
+        QTest::newRow("done button") << "btnDone" << QRect(202, 234, 117, 20) << "I am &Done";
+    }
+
+    void controlSitsWhereTheDialogPutsIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        createDialog();
+        QWidget* widget = find(m_dialog, name);
+        QCOMPARE(widget->geometry(), geometry);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QCOMPARE(label->text(), text);
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            QCOMPARE(button->text(), text);
+        else
+            QVERIFY2(!widget->accessibleName().isEmpty(), "a screen reader can name it");
+    }
+
+    void dialogIsAFixedRedWindowThatOpensReadyToType()
+    {
+        createDialog();
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Add Tumbo Player Names"));
+        QCOMPARE(m_dialog->size(), QSize(436, 279));
+        QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
+        QCOMPARE(m_dialog->pos(), QPoint(152, 124));
+        QCOMPARE(TForm3::designColor(), QColor(255, 0, 0));
+        QVERIFY(control<QPushButton>("btnAddPlayerName")->isDefault());
+        QCOMPARE(QApplication::focusWidget(), control("Edit1"));
+        control("ListBox1")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control("Edit1"));
+    }
+};
+
+QTEST_MAIN(TForm3Test)
+#include "TForm3Test.moc"

@@ -1,0 +1,248 @@
+// Draws the About box picture, four tumbled green and pink dice on a blue cloth, and writes it
+// as a 242 x 274 baseline JFIF JPEG file, about.jpg, in the given directory. The box shows it
+// at half that size; the extra pixels keep it sharp on high-density screens.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace tumbo {
+namespace {
+
+constexpr int kWidth = 242;
+constexpr int kHeight = 274;
+// Each pixel is the mean of kSamples x kSamples points, which smooths the edges.
+constexpr int kSamples = 4;
+constexpr int kQuality = 92;
+constexpr double kPi = 3.14159265358979323846;
+
+constexpr double kDieHalfSide = 40.0;
+constexpr double kCornerRadius = 13.0;
+constexpr double kOutlineWidth = 2.2;
+constexpr double kPipRadius = 7.2;
+// Distance of the outer pips from the face centre, in each axis.
+constexpr double kPipOffset = 20.5;
+constexpr double kShadowDx = 6.0;
+constexpr double kShadowDy = 8.0;
+// How far the shadow fades out beyond the die's edge, and how dark it is at its core.
+constexpr double kShadowSoftness = 9.0;
+constexpr double kShadowStrength = 0.5;
+
+struct Colour
+{
+    double r;
+    double g;
+    double b;
+};
+
+Colour mix(Colour a, Colour b, double t)
+{
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Colour scaled(Colour c, double factor)
+{
+    return {c.r * factor, c.g * factor, c.b * factor};
+}
+
+// The same two colours as the die faces of the game.
+constexpr Colour kGreen{50, 205, 50};
+constexpr Colour kPink{255, 105, 180};
+constexpr Colour kPipColour{12, 12, 12};
+constexpr Colour kClothCentre{52, 84, 170};
+constexpr Colour kClothEdge{14, 26, 78};
+
+struct Point
+{
+    double x;
+    double y;
+};
+
+struct Die
+{
+    Point centre;
+    double degrees;
+    int value;
+    Colour colour;
+};
+
+// Drawn in this order, so a later die would cover an earlier one.
+const Die kDice[] = {
+    {{72, 74}, -14, 5, kPink},
+    {{170, 94}, 12, 3, kGreen},
+    {{76, 194}, 6, 6, kGreen},
+    {{170, 204}, -20, 2, kPink},
+};
+
+// Pip centres relative to the face centre, in units of kPipOffset.
+std::vector<Point> pipPattern(int value)
+{
+    const Point centre{0, 0}, topLeft{-1, -1}, topRight{1, -1}, middleLeft{-1, 0},
+        middleRight{1, 0}, bottomLeft{-1, 1}, bottomRight{1, 1};
+    switch (value) {
+    case 1:
+        return {centre};
+    case 2:
+        return {topRight, bottomLeft};
+    case 3:
+        return {topRight, centre, bottomLeft};
+    case 4:
+        return {topLeft, topRight, bottomLeft, bottomRight};
+    case 5:
+        return {topLeft, topRight, centre, bottomLeft, bottomRight};
+    default:
+        return {topLeft, topRight, middleLeft, middleRight, bottomLeft, bottomRight};
+    }
+}
+
+// The point in the die's own upright frame, its centre at the origin.
+Point toDieFrame(Point p, const Die& die)
+{
+    const double angle = -die.degrees * kPi / 180.0;
+    const double dx = p.x - die.centre.x;
+    const double dy = p.y - die.centre.y;
+    return {dx * std::cos(angle) - dy * std::sin(angle),
+            dx * std::sin(angle) + dy * std::cos(angle)};
+}
+
+// Signed distance to the edge of an upright rounded square at the origin: negative inside.
+double roundedSquareDistance(Point local)
+{
+    const double straight = kDieHalfSide - kCornerRadius;
+    const double qx = std::fabs(local.x) - straight;
+    const double qy = std::fabs(local.y) - straight;
+    const double outside = std::hypot(std::fmax(qx, 0.0), std::fmax(qy, 0.0));
+    const double inside = std::fmin(std::fmax(qx, qy), 0.0);
+    return outside + inside - kCornerRadius;
+}
+
+double smoothStep(double from, double to, double x)
+{
+    const double t = std::clamp((x - from) / (to - from), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+Colour clothAt(Point p)
+{
+    // A lamp above the middle of the table.
+    const double dx = (p.x - kWidth * 0.5) / kWidth;
+    const double dy = (p.y - kHeight * 0.42) / kHeight;
+    return mix(kClothCentre, kClothEdge, std::min(1.0, 1.6 * std::hypot(dx, dy)));
+}
+
+// The die's face at a point inside it, lit from the top left.
+Colour faceAt(Point local, double edge, const Die& die)
+{
+    if (edge > -kOutlineWidth)
+        return kPipColour;
+    for (const Point& pip : pipPattern(die.value)) {
+        const double dx = local.x - pip.x * kPipOffset;
+        const double dy = local.y - pip.y * kPipOffset;
+        if (dx * dx + dy * dy < kPipRadius * kPipRadius)
+            return kPipColour;
+    }
+    const double towardsLight = -(local.x + local.y) / (4 * kDieHalfSide);
+    Colour lit = scaled(die.colour, 1.0 + 0.35 * towardsLight);
+    // A soft sheen near the rim of the face.
+    lit = mix(lit, Colour{255, 255, 255}, 0.12 * smoothStep(-10, -kOutlineWidth, edge));
+    return {std::min(lit.r, 255.0), std::min(lit.g, 255.0), std::min(lit.b, 255.0)};
+}
+
+Colour sceneAt(Point p)
+{
+    Colour colour = clothAt(p);
+    for (const Die& die : kDice) {
+        const Point shadowPoint{p.x - kShadowDx, p.y - kShadowDy};
+        const double shadowEdge = roundedSquareDistance(toDieFrame(shadowPoint, die));
+        const double shade =
+            kShadowStrength * (1 - smoothStep(-kShadowSoftness, kShadowSoftness, shadowEdge));
+        colour = scaled(colour, 1 - shade);
+
+        const Point local = toDieFrame(p, die);
+        const double edge = roundedSquareDistance(local);
+        if (edge < 0)
+            colour = faceAt(local, edge, die);
+    }
+    return colour;
+}
+
+std::vector<unsigned char> drawPicture()
+{
+    std::vector<unsigned char> rgb(kWidth * kHeight * 3);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            Colour sum{0, 0, 0};
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const Point p{x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples};
+                    const Colour c = sceneAt(p);
+                    sum.r += c.r;
+                    sum.g += c.g;
+                    sum.b += c.b;
+                }
+            }
+            const double n = kSamples * kSamples;
+            unsigned char* out = &rgb[(y * kWidth + x) * 3];
+            out[0] = static_cast<unsigned char>(std::lround(std::clamp(sum.r / n, 0.0, 255.0)));
+            out[1] = static_cast<unsigned char>(std::lround(std::clamp(sum.g / n, 0.0, 255.0)));
+            out[2] = static_cast<unsigned char>(std::lround(std::clamp(sum.b / n, 0.0, 255.0)));
+        }
+    }
+    return rgb;
+}
+
+bool writeJpeg(const std::string& path, std::vector<unsigned char>& rgb)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        std::perror(path.c_str());
+        return false;
+    }
+    // libjpeg's default error handler prints the message and exits, which suits a tool.
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, file);
+    cinfo.image_width = kWidth;
+    cinfo.image_height = kHeight;
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    // The defaults give a sequential (baseline) file, which every decoder reads.
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, kQuality, TRUE);
+    // Full-resolution colour: halved chroma blurs the pink and green edges against the cloth.
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        cinfo.comp_info[i].h_samp_factor = 1;
+        cinfo.comp_info[i].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = &rgb[cinfo.next_scanline * kWidth * 3];
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    if (std::fclose(file) != 0) {
+        std::perror(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+} // namespace tumbo
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    std::vector<unsigned char> rgb = tumbo::drawPicture();
+    return tumbo::writeJpeg(std::string(argv[1]) + "/about.jpg", rgb) ? 0 : 1;
+}

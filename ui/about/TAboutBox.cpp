@@ -1,0 +1,157 @@
+#include "TAboutBox.h"
+
+#include "Fonts.h"
+#include "JpegResource.h"
+#include "WindowColors.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QtGlobal>
+
+namespace tumbo {
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QString SansSerif = QStringLiteral("MS Sans Serif");
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+              const QFont& font)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(font);
+    l->setGeometry(geometry);
+    l->setAccessibleName(text);
+    return l;
+}
+
+// Labels drawn to size themselves keep their place and height but grow or shrink to their text.
+void fitWidthToText(QLabel* label)
+{
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About Tumbo"));
+    setAccessibleName(QStringLiteral("About Tumbo"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+    setFont(designFont(SansSerif, 11));
+    setFixedSize(512, 291);
+    WindowColors::paint(this, designColor());
+
+    buildPanel();
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setGeometry(215, 252, 75, 25);
+    ok->setDefault(true);
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+QColor TAboutBox::designColor()
+{
+    return QColor(0, 128, 0);
+}
+
+void TAboutBox::buildPanel()
+{
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setAccessibleName(QStringLiteral("About Tumbo"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    panel->setGeometry(8, 8, 497, 233);
+
+    auto* programIcon = new QLabel(panel);
+    programIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    programIcon->setAccessibleName(QStringLiteral("Tumbo picture: green and pink dice"));
+    programIcon->setGeometry(8, 8, 121, 137);
+    programIcon->setScaledContents(true);
+    showPicture(programIcon);
+
+    QLabel* productName =
+        label(panel, "ProductName", QStringLiteral("Tumbo, a Dice Game of Skill and Luck"),
+              {152, 16, 257, 81}, designFont(QStringLiteral("Comic Sans MS"), 27));
+    productName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    productName->setWordWrap(true);
+    QPalette blueText = productName->palette();
+    blueText.setColor(QPalette::WindowText, Blue);
+    productName->setPalette(blueText);
+
+    m_version = label(panel, "Version", QStringLiteral("Version"), {200, 104, 62, 20},
+                      designFont(SansSerif, 16, true));
+    fitWidthToText(m_version);
+
+    QLabel* author = label(panel, "Author", QStringLiteral("by the Tumbo team"),
+                           {200, 128, 169, 25}, designFont(SansSerif, 16, true));
+    author->setWordWrap(true);
+
+    const QFont contactFont = designFont(SansSerif, 16);
+    label(panel, "Label1", QStringLiteral("For technical support:"), {8, 152, 257, 17},
+          contactFont);
+    fitWidthToText(label(panel, "Label2", QStringLiteral("E-mail: help@tumbo.example.org"),
+                         {8, 176, 246, 20}, contactFont));
+    fitWidthToText(label(panel, "Label3", QStringLiteral("Web: https://tumbo.example.org/help"),
+                         {8, 200, 443, 20}, contactFont));
+}
+
+void TAboutBox::showPicture(QLabel* programIcon)
+{
+    const JpegResult picture = LoadJpegResource(QStringLiteral("about"));
+    if (!picture.ok()) {
+        // The picture is built into the program, so only a broken build gets here; the box
+        // still works without it.
+        m_pictureError = picture.error;
+        qWarning("About box picture: %s", m_pictureError.c_str());
+        return;
+    }
+    programIcon->setPixmap(QPixmap::fromImage(picture.image));
+}
+
+void TAboutBox::AboutClick(const VersionInfo& info)
+{
+    const QString line = QStringLiteral("Version: ") + QString::fromStdString(info.FileVersion);
+    m_version->setText(line);
+    m_version->setAccessibleName(line);
+    fitWidthToText(m_version);
+    if (!isVisible()) {
+        centreOnScreen();
+        show();
+        // The window frame is known only once the window is up.
+        centreOnScreen();
+    }
+    raise();
+    activateWindow();
+}
+
+void TAboutBox::OKButtonClick()
+{
+    accept();
+}
+
+void TAboutBox::centreOnScreen()
+{
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+} // namespace tumbo

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tumbo {
+
+// The program's title: the title of its plain message boxes. It is not set as
+// Qt's application display name, which some platforms append to every caption.
+inline constexpr char ApplicationTitle[] = "Tumbo, A Dice Game of Skill and Luck";
+
+} // namespace tumbo

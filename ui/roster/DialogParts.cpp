@@ -1,0 +1,82 @@
+#include "DialogParts.h"
+
+#include "Fonts.h"
+
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QLabel>
+#include <QStyledItemDelegate>
+
+namespace tumbo {
+
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate
+{
+public:
+    FixedHeightDelegate(int pixels, QObject* parent) : QStyledItemDelegate(parent), m_pixels(pixels)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(m_pixels);
+        return size;
+    }
+
+private:
+    int m_pixels;
+};
+
+} // namespace
+
+void makeFixedDialog(QDialog* dialog, const QSize& clientSize, const QPoint& windowAt)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setFont(windowFont());
+    dialog->setFixedSize(clientSize);
+    dialog->setSizeGripEnabled(false);
+    // A position of its own keeps Qt from centring the dialog over the main window.
+    dialog->move(windowAt);
+}
+
+QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                   const QFont& font, LabelWrap wrap)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setGeometry(geometry);
+    if (wrap == LabelWrap::Words) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    return label;
+}
+
+QLabel* placeTitle(QWidget* parent, const QString& text, const QRect& geometry)
+{
+    QLabel* title =
+        placeLabel(parent, "label1", text, geometry, designFont(QStringLiteral("Bandstand"), 21));
+    title->setAlignment(Qt::AlignCenter);
+    setTextColor(title, QColor(0, 0, 255));
+    return title;
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+void setItemHeight(QAbstractItemView* view, int pixels)
+{
+    view->setItemDelegate(new FixedHeightDelegate(pixels, view));
+}
+
+} // namespace tumbo

@@ -1,0 +1,183 @@
+#include "TForm2.h"
+
+#include "ApplicationTitle.h"
+#include "DialogParts.h"
+#include "Fonts.h"
+#include "GameState.h"
+#include "PlayerFiles.h"
+#include "TForm1.h"
+#include "TextCut.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <filesystem>
+#include <system_error>
+
+namespace tumbo {
+
+namespace {
+
+// Entries keep the name's own bytes, which name the player's files.
+constexpr int NameBytesRole = Qt::UserRole;
+
+// The labels of the boxes, top to bottom.
+const char* const SeatLabelNames[MaxSeats] = {"Label2", "Label3", "Label4",
+                                              "Label6", "Label5", "Label7"};
+
+int seatTop(int box)
+{
+    return 65 + 26 * (box - 1);
+}
+
+// Alphabetical whatever the letter case, so "ann" sits beside "Ann".
+bool sortsBefore(const QString& name, const QString& entry)
+{
+    const int folded = name.compare(entry, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : name < entry;
+}
+
+bool pictureExists(const std::string& playerName)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(pictureFileName(playerName), ignored);
+}
+
+} // namespace
+
+TForm2::TForm2(TForm1& form1) : QDialog(&form1), m_form1(form1)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Get player names"));
+    makeFixedDialog(this, {393, 279}, {135, 48});
+
+    m_btnExit = new QPushButton(QStringLiteral("&Okay, I'm done. "), this);
+    m_btnExit->setObjectName(QStringLiteral("btnExit"));
+    m_btnExit->setGeometry(133, 228, 183, 20);
+    m_btnExit->setAccessibleName(QStringLiteral("Okay, I'm done."));
+    connect(m_btnExit, &QPushButton::clicked, this, &TForm2::btnExitClick);
+
+    placeTitle(this, QStringLiteral("Get Tumbo Player Names"), {72, 13, 299, 33});
+    QWidget* previous = m_btnExit;
+    for (int box = 1; box <= MaxSeats; ++box) {
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(QStringLiteral("ComboBox%1").arg(box));
+        combo->setGeometry(97, seatTop(box), 118, 21);
+        combo->setAccessibleName(QStringLiteral("Player %1").arg(box));
+        combo->setCurrentIndex(-1);
+        setItemHeight(combo->view(), 13);
+        combo->installEventFilter(this);
+        m_boxes[box] = combo;
+
+        QLabel* label =
+            placeLabel(this, SeatLabelNames[box - 1], QStringLiteral("Player &%1").arg(box),
+                       {39, seatTop(box) + 2, 65, 19}, windowFont());
+        label->setBuddy(combo);
+        QWidget::setTabOrder(previous, combo);
+        previous = combo;
+    }
+    placeLabel(
+        this, "Label8",
+        QStringLiteral("Choose the names of Tumbo players from the combo boxes at the left."),
+        {240, 64, 137, 49}, windowFont(), LabelWrap::Words);
+    placeLabel(this, "Label10",
+               QStringLiteral("To drop a player from this game, hit the DELETE button while the "
+                              "name is highlighted."),
+               {240, 112, 137, 57}, windowFont(), LabelWrap::Words);
+    placeLabel(this, "Label9", QStringLiteral("Press the button below when done."),
+               {240, 176, 137, 41}, windowFont(), LabelWrap::Words);
+    m_btnExit->setFocus(Qt::OtherFocusReason);
+}
+
+QColor TForm2::designColor()
+{
+    return QColor(192, 192, 192);
+}
+
+void TForm2::addName(const std::string& name)
+{
+    const QByteArray bytes = QByteArray::fromStdString(name);
+    const QString shown = QString::fromStdString(name);
+    for (QComboBox* combo : m_boxes) {
+        if (combo->findData(bytes, NameBytesRole, Qt::MatchExactly) >= 0)
+            continue;
+        int at = 0;
+        while (at < combo->count() && !sortsBefore(shown, combo->itemText(at)))
+            ++at;
+        // A box that shows no name goes on showing none, even as its first entry arrives.
+        const bool showsNone = combo->currentIndex() < 0;
+        combo->insertItem(at, shown, bytes);
+        if (showsNone)
+            combo->setCurrentIndex(-1);
+    }
+}
+
+std::string TForm2::shownName(int box) const
+{
+    const QComboBox* combo = m_boxes[box];
+    if (combo->currentIndex() < 0)
+        return {};
+    return combo->currentData(NameBytesRole).toByteArray().toStdString();
+}
+
+void TForm2::btnExitClick()
+{
+    std::vector<std::string> names;
+    std::vector<std::string> seated;
+    for (int box = 1; box <= MaxSeats; ++box) {
+        names.push_back(shownName(box));
+        if (!names.back().empty())
+            seated.push_back(cutToCharacters(names.back(), PlayerNameLength));
+    }
+    // With no name chosen the seats are simply emptied; with names, a false
+    // means the game could not seat them and has said why, so the pick stays open.
+    if (!m_form1.seatPlayers(names) && !seated.empty())
+        return;
+    if (!seated.empty())
+        reportMissingPictures(seated);
+    accept();
+}
+
+void TForm2::reportMissingPictures(const std::vector<std::string>& seated)
+{
+    QStringList lines{QStringLiteral("The following pictures could not be located:")};
+    for (const std::string& name : seated) {
+        if (!pictureExists(name))
+            lines << QString::fromStdString(name);
+    }
+    if (lines.size() == 1)
+        return;
+    lines << QStringLiteral("Simply copy a jpeg picture to the current directory, and name") +
+                 QStringLiteral(" it the same as the player, like JANE.jpg.");
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle),
+                    lines.join(QLatin1Char('\n')), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("MissingPicturesBox"));
+    box.exec();
+}
+
+void TForm2::ComboBoxKeyDown(int box, int key)
+{
+    QComboBox* combo = m_boxes[box];
+    if (key != Qt::Key_Delete || combo->currentIndex() < 0)
+        return;
+    combo->removeItem(combo->currentIndex());
+    combo->setCurrentIndex(-1);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    for (int box = 1; box <= MaxSeats; ++box) {
+        if (watched == m_boxes[box] && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            ComboBoxKeyDown(box, Qt::Key_Delete);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace tumbo

@@ -1,0 +1,148 @@
+#include "TForm3.h"
+
+#include "ApplicationTitle.h"
+#include "DialogParts.h"
+#include "Fonts.h"
+#include "PlayerFiles.h"
+#include "RosterFile.h"
+#include "TForm1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <limits>
+
+namespace tumbo {
+
+namespace {
+
+// Entries keep the name's own bytes: a roster line that is not valid UTF-8
+// is written back as it was, not as the replacement characters it shows.
+constexpr int NameBytesRole = Qt::UserRole;
+
+QPushButton* placeButton(QWidget* parent, const char* name, const QString& caption,
+                         const QString& spoken, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFont(designFont(QStringLiteral("MS Sans Serif"), 15));
+    button->setAccessibleName(spoken);
+    return button;
+}
+
+} // namespace
+
+TForm3::TForm3(TForm1& form1) : QDialog(&form1), m_form1(form1)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Add Tumbo Player Names"));
+    makeFixedDialog(this, {436, 279}, {152, 124});
+
+    placeTitle(this, QStringLiteral("Add Tumbo Player Names"), {65, 33, 300, 33});
+    placeLabel(this, "Label2",
+               QStringLiteral("Enter the name to add below, and then press the \"Add  this "
+                              "player\" button. "),
+               {182, 82, 163, 80}, designFont(QStringLiteral("MS Sans Serif"), 16),
+               LabelWrap::Words);
+    QLabel* heading = placeLabel(this, "Label3", QStringLiteral("Player Name File"),
+                                 {59, 98, 79, 13}, windowFont());
+
+    m_listBox1 = new QListWidget(this);
+    m_listBox1->setObjectName(QStringLiteral("ListBox1"));
+    m_listBox1->setGeometry(52, 111, 98, 130);
+    m_listBox1->setAccessibleName(QStringLiteral("Player Name File"));
+    setItemHeight(m_listBox1, 13);
+    heading->setBuddy(m_listBox1);
+
+    m_edit1 = new QLineEdit(this);
+    m_edit1->setObjectName(QStringLiteral("Edit1"));
+    m_edit1->setGeometry(189, 163, 156, 21);
+    m_edit1->setMaxLength(std::numeric_limits<int>::max());
+    m_edit1->setAccessibleName(QStringLiteral("Name to add"));
+
+    m_btnAddPlayerName = placeButton(this, "btnAddPlayerName", QStringLiteral("&Add This Player"),
+                                     QStringLiteral("Add This Player"), {202, 195, 117, 20});
+    m_btnAddPlayerName->setDefault(true);
+    connect(m_btnAddPlayerName, &QPushButton::clicked, this, &TForm3::btnAddPlayerNameClick);
+
+    m_btnDone = placeButton(this, "btnDone", QStringLiteral("I am &Done"),
+                            QStringLiteral("I am Done"), {202, 234, 117, 20});
+    setTextColor(m_btnDone, QColor(128, 128, 0));
+    connect(m_btnDone, &QPushButton::clicked, this, &TForm3::btnDoneClick);
+
+    QWidget::setTabOrder(m_listBox1, m_edit1);
+    QWidget::setTabOrder(m_edit1, m_btnAddPlayerName);
+    QWidget::setTabOrder(m_btnAddPlayerName, m_btnDone);
+    m_edit1->setFocus(Qt::OtherFocusReason);
+
+    FormCreate();
+}
+
+QColor TForm3::designColor()
+{
+    return QColor(255, 0, 0);
+}
+
+std::vector<std::string> TForm3::names() const
+{
+    std::vector<std::string> listed;
+    for (int row = 0; row < m_listBox1->count(); ++row)
+        listed.push_back(m_listBox1->item(row)->data(NameBytesRole).toByteArray().toStdString());
+    return listed;
+}
+
+void TForm3::FormCreate()
+{
+    m_listBox1->clear();
+    const Result<std::vector<std::string>> roster = readRoster();
+    if (!roster.ok()) {
+        m_form1.showError(roster.error());
+        return;
+    }
+    for (const std::string& name : roster.value())
+        appendName(name);
+}
+
+void TForm3::appendName(const std::string& name)
+{
+    auto* item = new QListWidgetItem(QString::fromStdString(name), m_listBox1);
+    item->setData(NameBytesRole, QByteArray::fromStdString(name));
+}
+
+void TForm3::btnAddPlayerNameClick()
+{
+    const QString typed = m_edit1->text();
+    if (typed.isEmpty())
+        return;
+    const std::string name = typed.toStdString();
+    // The name also names the player's history and picture files.
+    const Status usable = checkPlayerFileName(name);
+    if (!usable.ok()) {
+        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(ApplicationTitle),
+                        QString::fromStdString(usable.error()) +
+                            QStringLiteral("\nPlease choose another name."),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("NameRefusedBox"));
+        box.exec();
+        return;
+    }
+    appendName(name);
+    m_edit1->clear();
+}
+
+void TForm3::btnDoneClick()
+{
+    const Status written = writeRoster(names());
+    if (!written.ok()) {
+        m_form1.showError(written.error());
+        return;
+    }
+    m_form1.setPickForPlayEnabled(true);
+    accept();
+}
+
+} // namespace tumbo
