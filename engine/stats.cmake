@@ -1,0 +1,5 @@
+# The figures of the personal stat board, computed from a player's history lines.
+target_sources(tumbo_engine PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/StatFigures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StatFigures.h
+)

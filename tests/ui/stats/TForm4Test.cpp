@@ -1,0 +1,520 @@
+#include "TForm4.h"
+#include "Game.h"
+#include "SoundEffects.h"
+#include "TForm1.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedDice.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace tumbo;
+using tumbo::test::FixedClock;
+using tumbo::test::ScriptedDice;
+
+namespace {
+
+class RecordingPlayer : public SoundPlayer
+{
+public:
+    QStringList played;
+    void play(const std::string& name, SoundMode mode) override
+    {
+        played << QString::fromStdString(name) + (mode == SoundMode::Async ? " (async)" : "");
+    }
+};
+
+const char* const NoGames = "There are no games on file for which to provide statistics. "
+                            "Check back after you complete a game.";
+
+const QStringList AfterGameOnly = {"Label12", "edThisGame", "Label3", "edAvgAfGm",
+                                   "Label8",  "edTGRank",   "Label7"};
+const QStringList AlwaysShown = {
+    "Label1",   "lblPlayer",        "Label2",   "edAvgBGm", "Label4",  "edScoreNeeded",
+    "Label5",   "edAvgOverLastTen", "edGmsPld", "Label9",   "Label10", "edHighGm",
+    "edHighDt", "Label11",          "edLowGm",  "edLowDt",  "Button1"};
+
+// What the board showed while it was open, and the boxes that came up over it.
+struct BoardSeen
+{
+    QMap<QString, QString> text;
+    QMap<QString, bool> shown;
+    QStringList boxes;
+    QString focus;
+    bool pictureLoaded = false;
+    bool opened = false;
+};
+
+enum class CloseWith
+{
+    OkButton,
+    CloseBox
+};
+
+QString shortDate(int year, int month, int day)
+{
+    return QLocale::system().toString(QDate(year, month, day), QLocale::ShortFormat);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CloseWith)
+
+class TForm4Test : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    std::unique_ptr<RecordingPlayer> m_player;
+    std::unique_ptr<SoundGate> m_sounds;
+    std::unique_ptr<ScriptedDice> m_dice;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Game> m_game;
+    std::unique_ptr<TForm4> m_board;
+
+    template <typename T = QWidget> T* find(QObject* in, const QString& name)
+    {
+        T* found = in->findChild<T*>(name);
+        if (found == nullptr)
+            qFatal("no control named %s", qPrintable(name));
+        return found;
+    }
+
+    void writeFile(const QString& name, const QByteArray& content)
+    {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+    // Makes `name` the player of seat 1, in a game that is over or under way.
+    void seat(const std::string& name, bool gameIdle)
+    {
+        GameState& state = m_game->state();
+        state.PlayerName[1] = name;
+        state.SeatCount = 1;
+        state.CurrentSeat = 1;
+        state.GameIdle = gameIdle;
+    }
+
+    BoardSeen openBoard(CloseWith closeWith = CloseWith::OkButton)
+    {
+        return watchBoard([this] { m_board->showBoard(); }, closeWith);
+    }
+
+    // Runs `action`, answers every box that comes up while it runs, and reads and closes the
+    // board when it opens.
+    BoardSeen watchBoard(const std::function<void()>& action, CloseWith closeWith)
+    {
+        BoardSeen seen;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen.boxes << box->objectName() + ": " + box->text();
+                box->accept();
+                return;
+            }
+            if (modal != m_board.get() || seen.opened)
+                return;
+            seen.opened = true;
+            for (QWidget* control : m_board->findChildren<QWidget*>()) {
+                if (auto* field = qobject_cast<QLineEdit*>(control))
+                    seen.text[field->objectName()] = field->text();
+                else if (auto* label = qobject_cast<QLabel*>(control))
+                    seen.text[label->objectName()] = label->text();
+                seen.shown[control->objectName()] = control->isVisible();
+            }
+            seen.pictureLoaded = !find<QLabel>(m_board.get(), "imPlayer")->pixmap().isNull();
+            if (QWidget* focus = QApplication::focusWidget())
+                seen.focus = focus->objectName();
+            if (closeWith == CloseWith::OkButton)
+                QTest::mouseClick(find(m_board.get(), "Button1"), Qt::LeftButton);
+            else
+                m_board->close();
+        });
+        answer.start(10);
+        action();
+        return seen;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_dir->path());
+        m_player = std::make_unique<RecordingPlayer>();
+        m_sounds = std::make_unique<SoundGate>(*m_player);
+        m_dice = std::make_unique<ScriptedDice>();
+        m_clock = std::make_unique<FixedClock>();
+        m_form = std::make_unique<TForm1>(*m_sounds);
+        m_game = std::make_unique<Game>(*m_form, *m_sounds, *m_dice, *m_clock);
+        m_form->attach(*m_game);
+        m_game->StartUp();
+        m_board = std::make_unique<TForm4>(*m_game, *m_sounds, *m_form);
+        m_form->windowColors().add(m_board.get(), TForm4::designColor());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
+    void cleanup()
+    {
+        m_board.reset();
+        m_form.reset();
+        m_game.reset();
+        QDir::setCurrent(m_previousDir);
+        m_dir.reset();
+    }
+
+    void controlSitsWhereTheBoardPutsIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("the title") << "Label1" << QRect(59, 7, 338, 33);
+        QTest::newRow("the player's name") << "lblPlayer" << QRect(280, 46, 145, 28);
+        QTest::newRow("this game's score") << "edThisGame" << QRect(189, 72, 67, 24);
+        QTest::newRow("its caption, right-aligned") << "Label12" << QRect(82, 72, 101, 16);
+        QTest::newRow("the last-ten average") << "edAvgOverLastTen" << QRect(189, 176, 67, 24);
+        QTest::newRow("the rank") << "edTGRank" << QRect(163, 228, 59, 24);
+        QTest::newRow("the games played") << "edGmsPld" << QRect(247, 228, 59, 24);
+        QTest::newRow("the low game's date") << "edLowDt" << QRect(260, 293, 85, 24);
+        QTest::newRow("the picture") << "imPlayer" << QRect(279, 76, 144, 144);
+        QTest::newRow("the OK button") << "Button1" << QRect(130, 332, 144, 33);
+    }
+
+    void controlSitsWhereTheBoardPutsIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QCOMPARE(find(m_board.get(), name)->geometry(), geometry);
+    }
+
+    void everyFieldHasASpokenName()
+    {
+        QList<QWidget*> controls{find(m_board.get(), "Button1"), find(m_board.get(), "imPlayer"),
+                                 find(m_board.get(), "lblPlayer")};
+        for (QLineEdit* field : m_board->findChildren<QLineEdit*>())
+            controls << field;
+        for (QWidget* control : controls)
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        for (QLineEdit* field : m_board->findChildren<QLineEdit*>())
+            QVERIFY2(field->isReadOnly(), qPrintable(field->objectName()));
+    }
+
+    void windowIsAFixedFuchsiaDialog()
+    {
+        QCOMPARE(m_board->windowTitle(), QStringLiteral("Tumbo Stat Board"));
+        QCOMPARE(m_board->size(), QSize(462, 414));
+        QCOMPARE(m_board->minimumSize(), m_board->maximumSize());
+        QCOMPARE(m_board->pos(), QPoint(167, 61));
+        QVERIFY(!(m_board->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(m_board->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(m_board->windowFlags() & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(m_board->palette().color(QPalette::Window), TForm4::designColor());
+        QCOMPARE(TForm4::designColor(), QColor(255, 0, 255));
+        QCOMPARE(find<QPushButton>(m_board.get(), "Button1")->text(), QStringLiteral("&OK"));
+        QCOMPARE(find<QLabel>(m_board.get(), "Label1")->text(),
+                 QStringLiteral("Tumbo - Personal Stat Board for"));
+    }
+
+    void setAndRestoreColorsReachTheBoard()
+    {
+        m_form->windowColors().setAll(QColor(10, 20, 30));
+        QCOMPARE(m_board->palette().color(QPalette::Window), QColor(10, 20, 30));
+        m_form->windowColors().restoreAll();
+        QCOMPARE(m_board->palette().color(QPalette::Window), QColor(255, 0, 255));
+    }
+
+    void afterAGameEachFieldShowsItsFigure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the player's name") << "lblPlayer"
+                                           << "Ann";
+        QTest::newRow("this game's score, right-aligned in nine") << "edThisGame"
+                                                                  << "      251";
+        QTest::newRow("the average before it, four decimals in nine") << "edAvgBGm"
+                                                                      << " 240.0000";
+        QTest::newRow("the average now") << "edAvgAfGm"
+                                         << " 245.5000";
+        QTest::newRow("the score needed to lift it a point") << "edScoreNeeded"
+                                                             << "      247";
+        QTest::newRow("the last-ten average, unpadded") << "edAvgOverLastTen"
+                                                        << "245.5000";
+        QTest::newRow("the rank of this game") << "edTGRank"
+                                               << "        1";
+        QTest::newRow("the games played") << "edGmsPld"
+                                          << "        2";
+        QTest::newRow("the high game") << "edHighGm"
+                                       << "      251";
+        QTest::newRow("the high game's date, month first on file")
+            << "edHighDt" << shortDate(2026, 3, 18);
+        QTest::newRow("the low game") << "edLowGm"
+                                      << "      240";
+        QTest::newRow("the low game's date") << "edLowDt" << shortDate(2025, 12, 17);
+    }
+
+    void afterAGameEachFieldShowsItsFigure()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        writeFile("Ann.DAT", "12/17/2025|20:15| 240\r\n03/18/2026|21:40| 251\r\n");
+        seat("Ann", true);
+        const BoardSeen seen = openBoard();
+        QVERIFY(seen.boxes.isEmpty());
+        QCOMPARE(seen.text.value(name), text);
+        QVERIFY(seen.shown.value(name));
+        QCOMPARE(seen.focus, QStringLiteral("Button1"));
+    }
+
+    void figuresDependOnTheMode_data()
+    {
+        QTest::addColumn<bool>("gameIdle");
+        QTest::addColumn<QString>("averageBefore");
+        QTest::newRow("after a game its figures are shown") << true << " 240.0000";
+        QTest::newRow("during a game the file's average stands first") << false << " 245.5000";
+    }
+
+    void figuresDependOnTheMode()
+    {
+        QFETCH(bool, gameIdle);
+        QFETCH(QString, averageBefore);
+        writeFile("Ann.DAT", "12/17/2025|20:15| 240\r\n03/18/2026|21:40| 251\r\n");
+        seat("Ann", gameIdle);
+        const BoardSeen seen = openBoard();
+        QCOMPARE(seen.text.value("edAvgBGm"), averageBefore);
+        for (const QString& name : AfterGameOnly)
+            QVERIFY2(seen.shown.value(name) == gameIdle, qPrintable(name));
+        for (const QString& name : AlwaysShown)
+            QVERIFY2(seen.shown.value(name), qPrintable(name));
+        QCOMPARE(seen.text.value("edGmsPld"), QStringLiteral("        2"));
+    }
+
+    void theBoardCheersOrGroansAfterAGameOnly_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<bool>("gameIdle");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<QStringList>("played");
+        const QByteArray first = "03/17/2026|20:15| 180\r\n";
+        const QByteArray falling = "03/16/2026|20:15| 300\r\n03/17/2026|20:15| 200\r\n";
+        const QByteArray level = "03/16/2026|20:15| 200\r\n03/17/2026|20:15| 200\r\n";
+        QTest::newRow("a first game is clapped")
+            << first << true << true << QStringList{"Clap (async)"};
+        QTest::newRow("a falling average is groaned at")
+            << falling << true << true << QStringList{"Awww (async)"};
+        QTest::newRow("an average that holds is silent") << level << true << true << QStringList{};
+        QTest::newRow("nothing plays during a game") << falling << false << true << QStringList{};
+        QTest::newRow("nothing plays with sound off") << first << true << false << QStringList{};
+    }
+
+    void theBoardCheersOrGroansAfterAGameOnly()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(bool, gameIdle);
+        QFETCH(bool, soundOn);
+        QFETCH(QStringList, played);
+        writeFile("Ann.DAT", history);
+        seat("Ann", gameIdle);
+        if (!soundOn)
+            find<QAction>(m_form.get(), "SoundOff")->trigger();
+        openBoard();
+        QCOMPARE(m_player->played, played);
+    }
+
+    void aFirstGameShowsRankOneOfOne()
+    {
+        writeFile("Ann.DAT", "03/17/2026|20:15| 180\r\n");
+        seat("Ann", true);
+        const BoardSeen seen = openBoard();
+        QCOMPARE(seen.text.value("edAvgBGm"), QStringLiteral("   0.0000"));
+        QCOMPARE(seen.text.value("edAvgAfGm"), QStringLiteral(" 180.0000"));
+        QCOMPARE(seen.text.value("edTGRank"), QStringLiteral("        1"));
+        QCOMPARE(seen.text.value("edGmsPld"), QStringLiteral("        1"));
+        QCOMPARE(seen.text.value("edHighDt"), shortDate(2026, 3, 17));
+        QCOMPARE(seen.text.value("edLowDt"), shortDate(2026, 3, 17));
+    }
+
+    void aDateThatIsNoDayLeavesItsFieldEmpty()
+    {
+        writeFile("Ann.DAT", "02/30/2026|20:15| 300\r\n03/17/2026|20:15| 100\r\n");
+        seat("Ann", true);
+        const BoardSeen seen = openBoard();
+        QCOMPARE(seen.text.value("edHighGm"), QStringLiteral("      300"));
+        QCOMPARE(seen.text.value("edHighDt"), QString());
+        QCOMPARE(seen.text.value("edLowDt"), shortDate(2026, 3, 17));
+    }
+
+    void withoutGamesOnFileTheBoardSaysSo_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QByteArray>("history");
+        QTest::newRow("a player without a history file") << "Bob" << QByteArray();
+        QTest::newRow("a history file without lines") << "Cy" << QByteArray("");
+        QTest::newRow("no player picked yet") << "" << QByteArray();
+    }
+
+    void withoutGamesOnFileTheBoardSaysSo()
+    {
+        QFETCH(QString, player);
+        QFETCH(QByteArray, history);
+        writeFile("Ann.DAT", "03/17/2026|20:15| 180\r\n");
+        seat("Ann", true);
+        openBoard();
+        m_player->played.clear();
+
+        if (!history.isNull())
+            writeFile(player + ".DAT", history);
+        seat(player.toStdString(), true);
+        if (player.isEmpty())
+            m_game->state().CurrentSeat = 0;
+        const BoardSeen seen = openBoard();
+        QCOMPARE(seen.boxes, QStringList{QStringLiteral("NoGamesBox: ") + NoGames});
+        QVERIFY2(seen.opened, "the board stays open until it is closed");
+        QCOMPARE(seen.text.value("lblPlayer"), player);
+        QVERIFY2(seen.text.value("edAvgBGm").isEmpty(), "Ann's figures are not shown for another");
+        QVERIFY(seen.text.value("edHighDt").isEmpty());
+        QVERIFY(m_player->played.isEmpty());
+    }
+
+    void anUnreadableHistoryIsReported()
+    {
+        writeFile("Bob.DAT", "03/17/2026|20:15| 180\r\n");
+        seat("Bob", true);
+        openBoard();
+        m_player->played.clear();
+
+        QVERIFY(QDir().mkdir(QStringLiteral("Ann.DAT")));
+        seat("Ann", true);
+        const BoardSeen seen = openBoard();
+        QCOMPARE(seen.boxes.size(), 1);
+        QVERIFY2(seen.boxes.first().startsWith(QStringLiteral("ErrorBox: ")),
+                 qPrintable(seen.boxes.first()));
+        QVERIFY2(seen.boxes.first().contains(QStringLiteral("Is a directory")),
+                 qPrintable(seen.boxes.first()));
+        QVERIFY2(seen.text.value("edGmsPld").isEmpty(), "Bob's figures are not shown for Ann");
+        QVERIFY(m_player->played.isEmpty());
+    }
+
+    void thePictureIsShownWhenItCanBe_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("reported");
+        QByteArray jpeg;
+        {
+            QImage face(20, 20, QImage::Format_RGB32);
+            face.fill(Qt::red);
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            face.save(&buffer, "JPG");
+        }
+        QTest::newRow("a picture is shown") << jpeg << true << QString();
+        QTest::newRow("no picture leaves the place empty") << QByteArray() << false << QString();
+        QTest::newRow("a broken picture is reported")
+            << QByteArray("this is no picture") << false << "Not a JPEG file";
+    }
+
+    void thePictureIsShownWhenItCanBe()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(bool, shown);
+        QFETCH(QString, reported);
+        if (!picture.isEmpty())
+            writeFile("Ann.jpg", picture);
+        writeFile("Ann.DAT", "03/17/2026|20:15| 180\r\n");
+        seat("Ann", true);
+        const BoardSeen seen = openBoard();
+        QCOMPARE(seen.shown.value("imPlayer"), shown);
+        QCOMPARE(seen.pictureLoaded, shown);
+        QCOMPARE(seen.boxes.size(), reported.isEmpty() ? 0 : 1);
+        if (!reported.isEmpty())
+            QVERIFY2(seen.boxes.first().contains(reported), qPrintable(seen.boxes.first()));
+        QCOMPARE(seen.text.value("edThisGame"), QStringLiteral("      180"));
+    }
+
+    void openingTheBoardHidesTheDumpersLeft()
+    {
+        writeFile("Ann.DAT", "03/17/2026|20:15| 180\r\n");
+        m_dice->queueRoll("35361 gpggp");
+        QVERIFY(m_form->seatPlayers({"Ann"}));
+        m_game->NewGame();
+        auto* dumpersLeft = find<QLineEdit>(m_form.get(), "txtDumpersLeft");
+        QVERIFY(dumpersLeft->isVisible());
+        const BoardSeen seen = openBoard();
+        QVERIFY2(!seen.shown.value("edThisGame"), "a turn is under way");
+        QVERIFY(!dumpersLeft->isVisible());
+    }
+
+    void aCompletedCardOpensTheBoardOnTheGameJustRecorded()
+    {
+        writeFile("Ann.DAT", "03/16/2026|20:15|   0\r\n");
+        TForm1::Commands commands;
+        commands.statBoard = [this] { m_board->showBoard(); };
+        m_form->setCommands(commands);
+        m_dice->queueRoll("35361 gpggp");
+        QVERIFY(m_form->seatPlayers({"Ann"}));
+        m_game->NewGame();
+        const QStringList lastCard = {"P1Ones",  "P1Twos",  "P1Threes", "P1Fours", "P1Fives",
+                                      "P1Sixes", "P13K",    "P14K",     "P1FH",    "P1Fl",
+                                      "P1Str",   "P1Tumbo", "P1Dumper", "P1Dumper"};
+        for (const QString& cell : lastCard)
+            QTest::mouseClick(find(m_form.get(), cell), Qt::LeftButton);
+        m_player->played.clear();
+
+        const BoardSeen seen = watchBoard(
+            [this] { QTest::mouseClick(find(m_form.get(), "P1Dumper"), Qt::LeftButton); },
+            CloseWith::OkButton);
+        QVERIFY(seen.opened);
+        const QString grand = find<QLineEdit>(m_form.get(), "P1Grand")->text();
+        QVERIFY(!grand.isEmpty());
+        QCOMPARE(seen.text.value("edThisGame").trimmed(), grand);
+        QVERIFY(seen.shown.value("edThisGame"));
+        QCOMPARE(seen.text.value("edGmsPld"), QStringLiteral("        2"));
+        QCOMPARE(seen.text.value("edHighDt"), shortDate(2026, 3, 7));
+        QCOMPARE(m_player->played.mid(m_player->played.size() - 2),
+                 QStringList({"YFTUYD.wav", "Clap (async)"}));
+        QCOMPARE(find<QPushButton>(m_form.get(), "btnRollDice")->text(),
+                 QStringLiteral("Game Over!"));
+    }
+
+    void eitherWayOfClosingEndsTheBoard_data()
+    {
+        QTest::addColumn<CloseWith>("closeWith");
+        QTest::newRow("the OK button") << CloseWith::OkButton;
+        QTest::newRow("the close box") << CloseWith::CloseBox;
+    }
+
+    void eitherWayOfClosingEndsTheBoard()
+    {
+        QFETCH(CloseWith, closeWith);
+        writeFile("Ann.DAT", "03/17/2026|20:15| 180\r\n");
+        seat("Ann", true);
+        QVERIFY(openBoard(closeWith).opened);
+        QVERIFY(!m_board->isVisible());
+        QVERIFY2(openBoard(closeWith).opened, "the board opens again");
+        QVERIFY(!m_board->isVisible());
+    }
+};
+
+QTEST_MAIN(TForm4Test)
+#include "TForm4Test.moc"

@@ -1,0 +1,167 @@
+#include "TForm4.h"
+
+#include "ApplicationTitle.h"
+#include "Game.h"
+#include "HistoryFile.h"
+#include "JpegDecoder.h"
+#include "PlayerFiles.h"
+#include "SoundEffects.h"
+#include "StatFigures.h"
+#include "TForm1.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace tumbo {
+
+namespace {
+
+const char* const NoGamesMessage = "There are no games on file for which to provide statistics. "
+                                   "Check back after you complete a game.";
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString dateText(const std::optional<CalendarDate>& date)
+{
+    if (!date)
+        return QString();
+    return QLocale::system().toString(QDate(date->year, date->month, date->day),
+                                      QLocale::ShortFormat);
+}
+
+} // namespace
+
+TForm4::TForm4(Game& game, SoundGate& sounds, TForm1& form1)
+    : QDialog(&form1), m_game(game), m_sounds(sounds), m_form1(form1)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Tumbo Stat Board"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowModality(Qt::ApplicationModal);
+    buildControls();
+    WindowColors::paint(this, designColor());
+    move(167, 61);
+}
+
+QColor TForm4::designColor()
+{
+    return QColor(255, 0, 255);
+}
+
+void TForm4::showBoard()
+{
+    // Shown before its figures are worked out, so that any message stands over the board.
+    show();
+    activateWindow();
+    FormActivate();
+    exec();
+}
+
+void TForm4::FormActivate()
+{
+    m_button1->setFocus(Qt::OtherFocusReason);
+    const QString name = currentPlayerName();
+    m_lblPlayer->setText(name);
+    showPicture(name);
+
+    const std::string playerName = name.toStdString();
+    // A name that cannot name a file has no history to read.
+    const Result<std::vector<std::string>> lines =
+        checkPlayerFileName(playerName).ok() ? readLinesIfPresent(historyFileName(playerName))
+                                             : std::vector<std::string>();
+    if (!lines.ok()) {
+        clearFigures();
+        tell(QMessageBox::Critical, "ErrorBox", q(lines.error()));
+        return;
+    }
+
+    const StatMode mode = m_game.state().GameIdle ? StatMode::AfterGame : StatMode::InGame;
+    const std::optional<StatFigures> figures = computeStatFigures(lines.value(), mode);
+    if (!figures) {
+        // Nothing of an earlier player may stay on the board under this name.
+        clearFigures();
+        tell(QMessageBox::NoIcon, "NoGamesBox", QString::fromLatin1(NoGamesMessage));
+        return;
+    }
+    showFigures(*figures);
+    if (const char* reaction = reactionSound(figures->reaction))
+        m_sounds.PlaySoundEffect(reaction, SoundMode::Async);
+    m_form1.setDumpersLeftVisible(false);
+}
+
+QString TForm4::currentPlayerName() const
+{
+    const GameState& state = m_game.state();
+    if (state.CurrentSeat < 1 || state.CurrentSeat > MaxSeats)
+        return QString();
+    return q(state.PlayerName[state.CurrentSeat]);
+}
+
+void TForm4::showPicture(const QString& playerName)
+{
+    const std::string name = playerName.toStdString();
+    const QString file = q(pictureFileName(name));
+    m_imPlayer->clear();
+    m_imPlayer->hide();
+    if (!checkPlayerFileName(name).ok() || !QFileInfo::exists(file))
+        return;
+    const JpegResult picture = decodeJpegFile(file);
+    if (!picture.ok()) {
+        tell(QMessageBox::Critical, "ErrorBox", q(picture.error));
+        return;
+    }
+    m_imPlayer->setPixmap(QPixmap::fromImage(picture.image));
+    m_imPlayer->show();
+}
+
+void TForm4::showFigures(const StatFigures& figures)
+{
+    const bool afterGame = figures.mode == StatMode::AfterGame;
+    setAfterGameControlsVisible(afterGame);
+    m_edThisGame->setText(figures.thisGameScore ? q(formatWholeIn9(*figures.thisGameScore))
+                                                : QString());
+    m_edAvgBGm->setText(q(formatAverageIn9(figures.averageBefore)));
+    m_edAvgAfGm->setText(afterGame ? q(formatAverageIn9(figures.averageNow)) : QString());
+    m_edScoreNeeded->setText(q(formatWholeIn9(figures.scoreNeeded)));
+    m_edAvgOverLastTen->setText(q(formatAverage(figures.lastTenAverage)));
+    m_edTGRank->setText(figures.rank ? q(formatWholeIn9(*figures.rank)) : QString());
+    m_edGmsPld->setText(q(formatWholeIn9(figures.gamesPlayed)));
+    m_edHighGm->setText(figures.highGame ? q(formatWholeIn9(figures.highGame->score)) : QString());
+    m_edHighDt->setText(figures.highGame ? dateText(figures.highGame->date) : QString());
+    m_edLowGm->setText(figures.lowGame ? q(formatWholeIn9(figures.lowGame->score)) : QString());
+    m_edLowDt->setText(figures.lowGame ? dateText(figures.lowGame->date) : QString());
+}
+
+void TForm4::clearFigures()
+{
+    for (QLineEdit* field :
+         {m_edThisGame, m_edAvgBGm, m_edAvgAfGm, m_edScoreNeeded, m_edAvgOverLastTen, m_edTGRank,
+          m_edGmsPld, m_edHighGm, m_edHighDt, m_edLowGm, m_edLowDt})
+        field->clear();
+}
+
+void TForm4::setAfterGameControlsVisible(bool visible)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_label12, m_edThisGame, m_label3, m_edAvgAfGm, m_label8, m_edTGRank, m_label7})
+        control->setVisible(visible);
+}
+
+void TForm4::tell(QMessageBox::Icon icon, const char* boxName, const QString& text)
+{
+    QMessageBox box(icon, QString::fromLatin1(ApplicationTitle), text, QMessageBox::Ok, this);
+    box.setObjectName(QString::fromLatin1(boxName));
+    box.exec();
+}
+
+} // namespace tumbo

@@ -1,0 +1,131 @@
+#include "Fonts.h"
+#include "TForm4.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tumbo {
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QColor Yellow(255, 255, 0);
+const QColor Red(255, 0, 0);
+
+QFont fieldFont()
+{
+    return designFont(QStringLiteral("MS Sans Serif"), 15);
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption, const QRect& geometry,
+              Qt::Alignment alignment, const QFont& font)
+{
+    auto* l = new QLabel(QString::fromLatin1(caption), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    l->setAlignment(alignment);
+    l->setFont(font);
+    return l;
+}
+
+} // namespace
+
+void TForm4::buildControls()
+{
+    setFixedSize(462, 414);
+
+    auto* title = label(this, "Label1", "Tumbo - Personal Stat Board for", {59, 7, 338, 33},
+                        Qt::AlignCenter, designFont(QStringLiteral("NewZurica"), 25));
+    setTextColor(title, Blue);
+    m_lblPlayer = label(this, "lblPlayer", "", {280, 46, 145, 28}, Qt::AlignCenter,
+                        designFont(QStringLiteral("BankGothic Md BT"), 27));
+    setTextColor(m_lblPlayer, Yellow);
+    m_lblPlayer->setAccessibleName(QStringLiteral("Player"));
+
+    const Qt::Alignment againstField = Qt::AlignRight | Qt::AlignVCenter;
+    const struct
+    {
+        QLabel* TForm4::*member;
+        const char* name;
+        const char* caption;
+        QRect geometry;
+        Qt::Alignment alignment;
+    } captions[] = {
+        {&TForm4::m_label12, "Label12", "This game score", {82, 72, 101, 16}, againstField},
+        {nullptr, "Label2", "Average before this game", {28, 98, 155, 16}, againstField},
+        {&TForm4::m_label3, "Label3", "Average NOW", {95, 124, 88, 16}, againstField},
+        {nullptr, "Label4", "Score needed in next game", {19, 150, 164, 16}, againstField},
+        {nullptr, "Label5", "Average over last ten games", {11, 176, 172, 16}, againstField},
+        {&TForm4::m_label8, "Label8", "This game ranks #", {47, 228, 110, 16}, againstField},
+        {&TForm4::m_label7, "Label7", "of", {230, 228, 11, 16}, againstField},
+        {nullptr, "Label9", "games played", {314, 228, 87, 16}, Qt::AlignLeft | Qt::AlignVCenter},
+        {nullptr, "Label10", "High game", {123, 267, 66, 16}, againstField},
+        {nullptr, "Label11", "Low game", {127, 293, 62, 16}, againstField},
+    };
+    for (const auto& c : captions) {
+        QLabel* made = label(this, c.name, c.caption, c.geometry, c.alignment, fieldFont());
+        if (c.member != nullptr)
+            this->*c.member = made;
+    }
+
+    const struct
+    {
+        QLineEdit* TForm4::*member;
+        const char* name;
+        const char* spoken;
+        QRect geometry;
+    } fields[] = {
+        {&TForm4::m_edThisGame, "edThisGame", "This game score", {189, 72, 67, 24}},
+        {&TForm4::m_edAvgBGm, "edAvgBGm", "Average before this game", {189, 98, 67, 24}},
+        {&TForm4::m_edAvgAfGm, "edAvgAfGm", "Average now", {189, 124, 67, 24}},
+        {&TForm4::m_edScoreNeeded,
+         "edScoreNeeded",
+         "Score needed in next game",
+         {189, 150, 67, 24}},
+        {&TForm4::m_edAvgOverLastTen,
+         "edAvgOverLastTen",
+         "Average over last ten games",
+         {189, 176, 67, 24}},
+        {&TForm4::m_edTGRank, "edTGRank", "This game ranks", {163, 228, 59, 24}},
+        {&TForm4::m_edGmsPld, "edGmsPld", "Games played", {247, 228, 59, 24}},
+        {&TForm4::m_edHighGm, "edHighGm", "High game", {195, 267, 59, 24}},
+        {&TForm4::m_edHighDt, "edHighDt", "Date of the high game", {260, 267, 85, 24}},
+        {&TForm4::m_edLowGm, "edLowGm", "Low game", {195, 293, 59, 24}},
+        {&TForm4::m_edLowDt, "edLowDt", "Date of the low game", {260, 293, 85, 24}},
+    };
+    for (const auto& f : fields) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(QString::fromLatin1(f.name));
+        field->setGeometry(f.geometry);
+        field->setFont(fieldFont());
+        field->setReadOnly(true);
+        field->setAccessibleName(QString::fromLatin1(f.spoken));
+        this->*f.member = field;
+    }
+
+    m_imPlayer = new QLabel(this);
+    m_imPlayer->setObjectName(QStringLiteral("imPlayer"));
+    m_imPlayer->setGeometry(279, 76, 144, 144);
+    m_imPlayer->setScaledContents(true);
+    m_imPlayer->setAccessibleName(QStringLiteral("Player picture"));
+
+    m_button1 = new QPushButton(QStringLiteral("&OK"), this);
+    m_button1->setObjectName(QStringLiteral("Button1"));
+    m_button1->setGeometry(130, 332, 144, 33);
+    m_button1->setFont(designFont(QStringLiteral("MS Sans Serif"), 16));
+    setTextColor(m_button1, Red);
+    m_button1->setAccessibleName(QStringLiteral("OK"));
+    m_button1->setDefault(true);
+    connect(m_button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+}
+
+} // namespace tumbo
