@@ -5,7 +5,8 @@
 
 namespace tumbo {
 
-Program::Program()
+Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock)
+    : m_sounds(player), m_game(m_form1, m_sounds, random, clock)
 {
     m_form1.attach(m_game);
     WindowColors& colors = m_form1.windowColors();

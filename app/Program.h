@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Clock.h"
-#include "DiceRandom.h"
 #include "Game.h"
-#include "QtSoundPlayer.h"
 #include "SoundEffects.h"
 #include "TAboutBox.h"
 #include "TForm1.h"
@@ -14,11 +11,15 @@
 
 namespace tumbo {
 
+class Clock;
+class DiceRandom;
+
 // The whole program: the game, its sounds and its five windows, made once for the run.
+// The sound, the dice and the clock come from outside, so tests can script them.
 class Program
 {
 public:
-    Program();
+    Program(SoundPlayer& player, DiceRandom& random, const Clock& clock);
 
     TForm1& mainWindow() { return m_form1; }
     Game& game() { return m_game; }
@@ -28,15 +29,12 @@ public:
     void StartUp();
 
 private:
-    QtSoundPlayer m_player;
-    SoundGate m_sounds{m_player};
-    ClockSeededRandom m_random;
-    SystemClock m_clock;
+    SoundGate m_sounds;
     VersionInfo m_version;
 
     // The windows, in the order they are made; the dialogs belong to the main window.
     TForm1 m_form1{m_sounds};
-    Game m_game{m_form1, m_sounds, m_random, m_clock};
+    Game m_game;
     TForm2 m_form2{m_form1};
     TAboutBox m_aboutBox{&m_form1};
     TForm3 m_form3{m_form1};

@@ -1,4 +1,7 @@
+#include "Clock.h"
+#include "DiceRandom.h"
 #include "Program.h"
+#include "QtSoundPlayer.h"
 
 #include <QApplication>
 
@@ -6,7 +9,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tumbo"));
-    tumbo::Program program;
+    tumbo::QtSoundPlayer player;
+    tumbo::ClockSeededRandom random;
+    tumbo::SystemClock clock;
+    tumbo::Program program(player, random, clock);
     program.start();
     return app.exec();
 }
