@@ -1,7 +1,7 @@
 #include "Clock.h"
 #include "DiceRandom.h"
 #include "Program.h"
-#include "QtSoundPlayer.h"
+#include "LazySoundPlayer.h"
 
 #include <QApplication>
 
@@ -9,7 +9,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tumbo"));
-    tumbo::QtSoundPlayer player;
+    // The sound module lies beside the program, or where the build put it.
+    tumbo::LazySoundPlayer player(
+        {QCoreApplication::applicationDirPath(), QStringLiteral(TUMBO_SOUND_MODULE_DIR)});
     tumbo::ClockSeededRandom random;
     tumbo::SystemClock clock;
     tumbo::Program program(player, random, clock);

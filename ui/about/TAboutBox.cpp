@@ -80,7 +80,7 @@ void TAboutBox::buildPanel()
     programIcon->setAccessibleName(QStringLiteral("Tumbo picture: green and pink dice"));
     programIcon->setGeometry(8, 8, 121, 137);
     programIcon->setScaledContents(true);
-    showPicture(programIcon);
+    m_programIcon = programIcon;
 
     QLabel* productName =
         label(panel, "ProductName", QStringLiteral("Tumbo, a Dice Game of Skill and Luck"),
@@ -110,6 +110,8 @@ void TAboutBox::buildPanel()
 
 void TAboutBox::showPicture(QLabel* programIcon)
 {
+    if (!programIcon->pixmap().isNull())
+        return;
     const JpegResult picture = LoadJpegResource(QStringLiteral("about"));
     if (!picture.ok()) {
         // The picture is built into the program, so only a broken build gets here; the box
@@ -127,6 +129,8 @@ void TAboutBox::AboutClick(const VersionInfo& info)
     m_version->setText(line);
     m_version->setAccessibleName(line);
     fitWidthToText(m_version);
+    // Decoded when first wanted, not at the program's start.
+    showPicture(m_programIcon);
     if (!isVisible()) {
         centreOnScreen();
         show();

@@ -34,6 +34,7 @@ private:
     void centreOnScreen();
 
     QLabel* m_version = nullptr;
+    QLabel* m_programIcon = nullptr;
     std::string m_pictureError;
 };
 

@@ -2,9 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextOption>
 
 namespace tumbo {
 
@@ -43,29 +40,42 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
         emit clicked();
 }
 
-MemoField::MemoField(QWidget* parent, bool wraps, bool framed) : QPlainTextEdit(parent)
+MemoField::MemoField(QWidget* parent, bool wraps, bool framed) : QLabel(parent), m_wraps(wraps)
 {
-    setReadOnly(true);
-    setFrameShape(framed ? QFrame::StyledPanel : QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setTabChangesFocus(true);
-    setViewportMargins(0, 0, 0, 0);
-    document()->setDocumentMargin(0);
-    QTextOption option = document()->defaultTextOption();
-    option.setAlignment(Qt::AlignHCenter);
-    option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
-    document()->setDefaultTextOption(option);
+    setFocusPolicy(Qt::TabFocus);
+    setWordWrap(wraps);
+    if (framed)
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setMargin(0);
+    // A box of its own colour: recolouring the window leaves it white.
+    QPalette own = palette();
+    own.setColor(QPalette::Window, own.color(QPalette::Base));
+    own.setColor(QPalette::WindowText, own.color(QPalette::Text));
+    setPalette(own);
+    setAutoFillBackground(true);
+    align();
 }
 
-QString MemoField::firstLine() const { return document()->firstBlock().text(); }
+QString MemoField::firstLine() const { return text().section(QLatin1Char('\n'), 0, 0); }
 
 void MemoField::setText(const QString& text)
 {
-    setPlainText(text);
-    verticalScrollBar()->setValue(0);
+    QLabel::setText(text);
+    align();
+}
+
+void MemoField::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    align();
+}
+
+void MemoField::align()
+{
+    // A line too long for the box shows its beginning, as a text box does.
+    const bool tooLong = !m_wraps && fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+    const Qt::Alignment across = tooLong ? Qt::AlignLeft : Qt::AlignHCenter;
+    setAlignment(across | (m_wraps ? Qt::AlignTop : Qt::AlignVCenter));
 }
 
 } // namespace tumbo

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace tumbo {
 
@@ -36,7 +35,8 @@ protected:
 };
 
 // A read-only text box of one visible line: wrapped ones show only their first line.
-class MemoField : public QPlainTextEdit
+// A label underneath, since a full text editor per box makes the window slow to start.
+class MemoField : public QLabel
 {
     Q_OBJECT
 public:
@@ -44,6 +44,13 @@ public:
 
     QString firstLine() const;
     void setText(const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void align();
+    bool m_wraps;
 };
 
 } // namespace tumbo

@@ -1,7 +1,9 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,8 @@ double designWidth(const QString& family)
         return 0.42;
     if (family == QLatin1String("NewZurica"))
         return 0.43;
+    if (family == QLatin1String("Arial"))
+        return 0.48;
     return 0.0; // no limit known
 }
 
@@ -28,31 +32,54 @@ const QString& sampleText()
     return text;
 }
 
-} // namespace
-
-QFont designFont(const QString& family, int pixelHeight, bool bold)
+// The family itself when the system has it, else the first stand-in it has.
+QString availableFamily(const QString& family)
 {
-    QFont font(family);
-    const bool decorative = family == QLatin1String("Broadway") ||
-                            family == QLatin1String("Bandstand") ||
-                            family == QLatin1String("NewZurica") ||
-                            family == QLatin1String("BankGothic Md BT");
-    font.setStyleHint(decorative ? QFont::Decorative : QFont::SansSerif);
-    // Narrow faces first: the layout was drawn for a narrow sans serif.
-    font.setFamilies(QStringList{family, QStringLiteral("Microsoft Sans Serif"),
-                                 QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                                 QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    // DejaVu Sans comes with every Debian desktop and is the face Qt starts with anyway,
+    // so standing in with it costs no second font in memory.
+    const QString candidates[] = {family, QStringLiteral("Microsoft Sans Serif"),
+                                  QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                  QStringLiteral("Nimbus Sans")};
+    // The plain list: asking for each family resolves aliases through fontconfig, slowly.
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString& candidate : candidates) {
+        if (installed.contains(candidate, Qt::CaseInsensitive))
+            return candidate;
+    }
+    return QString(); // fontconfig's own default
+}
+
+QFont makeFont(const QString& family, int pixelHeight, bool bold)
+{
+    const QString available = availableFamily(family);
+    QFont font(available);
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
 
     const double limit = designWidth(family);
-    if (limit > 0 && QFontInfo(font).family() != family) {
+    if (limit > 0 && available != family) {
         const double width = QFontMetricsF(font).horizontalAdvance(sampleText()) /
                              (pixelHeight * static_cast<double>(sampleText().size()));
         if (width > limit)
             font.setStretch(std::max(60, static_cast<int>(std::floor(100 * limit / width))));
     }
     return font;
+}
+
+} // namespace
+
+QFont designFont(const QString& family, int pixelHeight, bool bold)
+{
+    // Finding a stand-in face is slow and the windows ask for a handful of fonts
+    // hundreds of times; only the GUI thread asks.
+    static QHash<QString, QFont> made;
+    const QString key = family + QLatin1Char('/') + QString::number(pixelHeight) +
+                        (bold ? QLatin1String("/b") : QLatin1String(""));
+    auto found = made.constFind(key);
+    if (found == made.constEnd())
+        found = made.insert(key, makeFont(family, pixelHeight, bold));
+    return *found;
 }
 
 QFont windowFont() { return designFont(QStringLiteral("MS Sans Serif"), 10); }

@@ -198,6 +198,11 @@ void TForm1::SoundOffClick()
 
 void TForm1::SColorClick()
 {
+    // Made on first use: the chooser is large and most games never open it.
+    if (m_colorDialog == nullptr) {
+        m_colorDialog = new QColorDialog(this);
+        m_colorDialog->setObjectName(QStringLiteral("ColorDialog1"));
+    }
     if (m_colorDialog->exec() == QDialog::Accepted)
         m_windowColors.setAll(m_colorDialog->selectedColor());
 }

@@ -194,9 +194,6 @@ void TForm1::buildPlayArea()
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     m_edit1->setGeometry(776, 16, 0, 21);
     m_edit1->setAccessibleName(QStringLiteral("Enter rolls the dice, 1 to 5 pick dice"));
-
-    m_colorDialog = new QColorDialog(this);
-    m_colorDialog->setObjectName(QStringLiteral("ColorDialog1"));
 }
 
 void TForm1::setTabOrder()

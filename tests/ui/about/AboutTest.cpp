@@ -430,6 +430,7 @@ private slots:
         QVERIFY(hasColourNear(picture.image, QColor(50, 205, 50)));
         QVERIFY(hasColourNear(picture.image, QColor(255, 105, 180)));
 
+        m_box->AboutClick(makeVersionInfo(1, 4, 0, 3, "Tumbo"));
         QCOMPARE(q(m_box->pictureError()), QString());
         auto* icon = find<QLabel>(QStringLiteral("ProgramIcon"));
         QVERIFY(icon->hasScaledContents());

@@ -4,7 +4,7 @@ function(add_roster_window_test name source)
         ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${source}
         ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RosterWindowFixture.h
     )
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/engine)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/engine)
     target_link_libraries(${name} PRIVATE tumbo_ui_roster Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

@@ -1,0 +1,22 @@
+// The game's start up to its first shown main window: the same objects the
+// program makes, without the dialogs that follow.
+#include "Clock.h"
+#include "DiceRandom.h"
+#include "Program.h"
+#include "LazySoundPlayer.h"
+#include "QuitOnFirstPaint.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    tumbo::LazySoundPlayer player(
+        {QCoreApplication::applicationDirPath(), QStringLiteral(TUMBO_SOUND_MODULE_DIR)});
+    tumbo::ClockSeededRandom random;
+    tumbo::SystemClock clock;
+    tumbo::Program program(player, random, clock);
+    program.mainWindow().show();
+    tumbo::bench::QuitOnFirstPaint quit(program.mainWindow().centralWidget());
+    return app.exec();
+}

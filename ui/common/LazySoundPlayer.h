@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SoundEffects.h"
+
+#include <QLibrary>
+#include <QStringList>
+
+namespace tumbo {
+
+// Plays through the sound module, loaded when the first sound is asked for.
+// Without the module the game is silent, never stopped.
+class LazySoundPlayer : public SoundPlayer
+{
+public:
+    // Where to look for the module, in order.
+    explicit LazySoundPlayer(QStringList moduleDirectories);
+    ~LazySoundPlayer() override;
+    LazySoundPlayer(const LazySoundPlayer&) = delete;
+    LazySoundPlayer& operator=(const LazySoundPlayer&) = delete;
+
+    void play(const std::string& name, SoundMode mode) override;
+    bool moduleLoaded() const { return m_player != nullptr; }
+
+    static QString moduleFileName();
+
+private:
+    void load();
+
+    QStringList m_directories;
+    QLibrary m_module;
+    bool m_tried = false;
+    SoundPlayer* m_player = nullptr;
+    void (*m_destroy)(SoundPlayer*) = nullptr;
+};
+
+} // namespace tumbo
