@@ -3,11 +3,14 @@
 BUILD       ?= build
 ENGINE_ONLY ?= build-engine-only
 JOBS        ?= $(shell nproc)
+# The game keeps its players, histories and pictures in its working directory.
+PLAY_DIR    ?= $(CURDIR)/play
 
 .PHONY: run test deps configure build engine-only bench clean
 
 run: build
-	cd "$(CURDIR)" && "$(BUILD)/app/tumbo"
+	mkdir -p "$(PLAY_DIR)"
+	cd "$(PLAY_DIR)" && "$(abspath $(BUILD))/app/tumbo"
 
 test: build engine-only
 	ctest --test-dir "$(BUILD)" --output-on-failure -j$(JOBS)
@@ -29,6 +32,7 @@ engine-only: deps
 
 bench: build
 	"$(BUILD)/bench/tumbo_bench"
+	bench/startup/compare-startup "$(BUILD)/bench"
 
 clean:
 	rm -rf "$(BUILD)" "$(ENGINE_ONLY)"
