@@ -1,23 +1,14 @@
 #include "HistoryFile.h"
 
 #include "HistoryRecord.h"
+#include "TextFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tumbo {
-
-namespace {
-
-Status systemFailure(const std::string& what, const std::string& fileName, int error)
-{
-    return Status::failure(what + " \"" + fileName + "\": " + std::strerror(error));
-}
-
-} // namespace
 
 Status appendLine(const std::string& fileName, const std::string& line)
 {
@@ -50,27 +41,12 @@ Status appendLine(const std::string& fileName, const std::string& line)
 
 Result<std::vector<std::string>> readLinesIfPresent(const std::string& fileName)
 {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const Result<FileContent> file = readWholeFile(fileName);
+    if (!file.ok())
+        return Status::failure(file.error());
+    if (!file.value().text)
         return std::vector<std::string>();
-
-    std::string content;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            return systemFailure("Cannot read", fileName, error);
-        }
-        if (got == 0)
-            break;
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return splitLines(content);
+    return splitLines(*file.value().text);
 }
 
 } // namespace tumbo

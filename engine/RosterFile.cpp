@@ -4,6 +4,7 @@
 #include "HistoryRecord.h"
 #include "PlayerFiles.h"
 #include "TextCut.h"
+#include "TextFile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,11 +16,6 @@
 namespace tumbo {
 
 namespace {
-
-Status systemFailure(const std::string& what, const std::string& fileName, int error)
-{
-    return Status::failure(what + " \"" + fileName + "\": " + std::strerror(error));
-}
 
 // 0 when all of content went out, otherwise the system's error number.
 int writeAll(int fd, std::string_view content)
@@ -126,32 +122,17 @@ std::string formatRoster(const std::vector<std::string>& names)
 
 Result<std::vector<std::string>> readRoster(const std::string& fileName)
 {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const Result<FileContent> file = readWholeFile(fileName);
+    if (!file.ok())
+        return Status::failure(file.error());
+    if (!file.value().text) {
         // Only a missing roster is an empty one: taking an unreadable file for
         // empty would let the next write replace names nobody could see.
-        if (errno == ENOENT)
+        if (file.value().openError == ENOENT)
             return std::vector<std::string>();
-        return systemFailure("Cannot read", fileName, errno);
+        return systemFailure("Cannot read", fileName, file.value().openError);
     }
-
-    std::string content;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            return systemFailure("Cannot read", fileName, error);
-        }
-        if (got == 0)
-            break;
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return parseRoster(content);
+    return parseRoster(*file.value().text);
 }
 
 Result<std::size_t> countRosterLines(const std::string& fileName)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "jpeg-writer.h"
 
 namespace tumbo {
 namespace {
@@ -195,45 +195,6 @@ std::vector<unsigned char> drawPicture()
     return rgb;
 }
 
-bool writeJpeg(const std::string& path, std::vector<unsigned char>& rgb)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        std::perror(path.c_str());
-        return false;
-    }
-    // libjpeg's default error handler prints the message and exits, which suits a tool.
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, file);
-    cinfo.image_width = kWidth;
-    cinfo.image_height = kHeight;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    // The defaults give a sequential (baseline) file, which every decoder reads.
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, kQuality, TRUE);
-    // Full-resolution colour: halved chroma blurs the pink and green edges against the cloth.
-    for (int i = 0; i < cinfo.num_components; ++i) {
-        cinfo.comp_info[i].h_samp_factor = 1;
-        cinfo.comp_info[i].v_samp_factor = 1;
-    }
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = &rgb[cinfo.next_scanline * kWidth * 3];
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    if (std::fclose(file) != 0) {
-        std::perror(path.c_str());
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 } // namespace tumbo
 
@@ -244,5 +205,6 @@ int main(int argc, char** argv)
         return 2;
     }
     std::vector<unsigned char> rgb = tumbo::drawPicture();
-    return tumbo::writeJpeg(std::string(argv[1]) + "/about.jpg", rgb) ? 0 : 1;
+    const std::string path = std::string(argv[1]) + "/about.jpg";
+    return tumbo::writeJpeg(path, rgb, tumbo::kWidth, tumbo::kHeight, tumbo::kQuality) ? 0 : 1;
 }

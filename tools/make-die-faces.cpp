@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "jpeg-writer.h"
 
 namespace tumbo {
 namespace {
@@ -122,44 +122,6 @@ std::vector<unsigned char> drawFace(int value, Colour face)
     return rgb;
 }
 
-bool writeJpeg(const std::string& path, std::vector<unsigned char>& rgb)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        std::perror(path.c_str());
-        return false;
-    }
-    // libjpeg's default error handler prints the message and exits, which suits a tool.
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, file);
-    cinfo.image_width = kSize;
-    cinfo.image_height = kSize;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, kQuality, TRUE);
-    // Full-resolution colour: at this size halved chroma smears the pip edges.
-    for (int i = 0; i < cinfo.num_components; ++i) {
-        cinfo.comp_info[i].h_samp_factor = 1;
-        cinfo.comp_info[i].v_samp_factor = 1;
-    }
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = &rgb[cinfo.next_scanline * kSize * 3];
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    if (std::fclose(file) != 0) {
-        std::perror(path.c_str());
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 } // namespace tumbo
 
@@ -175,7 +137,7 @@ int main(int argc, char** argv)
             std::vector<unsigned char> rgb = tumbo::drawFace(value, face.colour);
             const std::string path =
                 directory + "/die" + std::to_string(value) + face.suffix + ".jpg";
-            if (!tumbo::writeJpeg(path, rgb))
+            if (!tumbo::writeJpeg(path, rgb, tumbo::kSize, tumbo::kSize, tumbo::kQuality))
                 return 1;
         }
     }
