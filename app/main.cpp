@@ -1,7 +1,7 @@
 #include "Clock.h"
 #include "DiceRandom.h"
-#include "Program.h"
 #include "LazySoundPlayer.h"
+#include "Program.h"
 
 #include <QApplication>
 

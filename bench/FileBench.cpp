@@ -40,7 +40,10 @@ std::string historyLine(long i)
                                {'/', ':'}, static_cast<int>(100 + i % 400));
 }
 
-std::string rosterLine(long i) { return "Player" + std::to_string(i); }
+std::string rosterLine(long i)
+{
+    return "Player" + std::to_string(i);
+}
 
 void StatBoardOfAMillionGames(benchmark::State& state)
 {

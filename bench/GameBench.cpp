@@ -68,8 +68,8 @@ void SixSeatGames(benchmark::State& benchState)
             std::filesystem::remove(name + ".DAT");
         benchState.ResumeTiming();
     }
-    benchState.counters["games/s"] =
-        benchmark::Counter(static_cast<double>(benchState.iterations()), benchmark::Counter::kIsRate);
+    benchState.counters["games/s"] = benchmark::Counter(
+        static_cast<double>(benchState.iterations()), benchmark::Counter::kIsRate);
     benchState.counters["turns/game"] =
         static_cast<double>(turns) / static_cast<double>(benchState.iterations());
     std::filesystem::current_path(previous);

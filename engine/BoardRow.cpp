@@ -34,7 +34,10 @@ const OneBased<RowInfo, RowCount>& rowTable()
 
 } // namespace
 
-const RowInfo& rowInfo(BoardRow row) { return rowTable()[code(row)]; }
+const RowInfo& rowInfo(BoardRow row)
+{
+    return rowTable()[code(row)];
+}
 
 std::string cellName(int seat, BoardRow row)
 {

@@ -10,7 +10,8 @@ inline constexpr int RowCount = 17;
 inline constexpr int DumpersPerGame = 3;
 
 // The rows of the score board; the codes index RowScores and the cells.
-enum class BoardRow {
+enum class BoardRow
+{
     Ones = 1,
     Twos,
     Threes,
@@ -30,8 +31,14 @@ enum class BoardRow {
     Grand,
 };
 
-constexpr int code(BoardRow row) { return static_cast<int>(row); }
-constexpr BoardRow rowFromCode(int code) { return static_cast<BoardRow>(code); }
+constexpr int code(BoardRow row)
+{
+    return static_cast<int>(row);
+}
+constexpr BoardRow rowFromCode(int code)
+{
+    return static_cast<BoardRow>(code);
+}
 
 struct RowInfo
 {
@@ -52,14 +59,16 @@ constexpr bool isClickable(BoardRow row)
            row != BoardRow::Grand;
 }
 
-constexpr bool isUpperCategory(BoardRow row) { return code(row) >= 1 && code(row) <= 6; }
+constexpr bool isUpperCategory(BoardRow row)
+{
+    return code(row) >= 1 && code(row) <= 6;
+}
 
 // The twelve rows that take exactly one entry a game (the Dumper row takes three).
 inline constexpr BoardRow CategoryRows[] = {
-    BoardRow::Ones,         BoardRow::Twos,        BoardRow::Threes,    BoardRow::Fours,
-    BoardRow::Fives,        BoardRow::Sixes,       BoardRow::ThreeOfAKind,
-    BoardRow::FourOfAKind,  BoardRow::FullHouse,   BoardRow::Flush,     BoardRow::Straight,
-    BoardRow::Tumbo,
+    BoardRow::Ones,      BoardRow::Twos,  BoardRow::Threes,       BoardRow::Fours,
+    BoardRow::Fives,     BoardRow::Sixes, BoardRow::ThreeOfAKind, BoardRow::FourOfAKind,
+    BoardRow::FullHouse, BoardRow::Flush, BoardRow::Straight,     BoardRow::Tumbo,
 };
 
 } // namespace tumbo

@@ -6,8 +6,7 @@
 namespace tumbo {
 
 // One value per board row, indexed by the row or by its code 1..17.
-template <typename T>
-class ByRow : public OneBased<T, RowCount>
+template <typename T> class ByRow : public OneBased<T, RowCount>
 {
 public:
     using OneBased<T, RowCount>::operator[];

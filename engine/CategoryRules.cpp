@@ -8,7 +8,10 @@ namespace tumbo {
 
 namespace {
 
-int sum(const DieValues& d) { return d[1] + d[2] + d[3] + d[4] + d[5]; }
+int sum(const DieValues& d)
+{
+    return d[1] + d[2] + d[3] + d[4] + d[5];
+}
 
 int countOf(const DieValues& d, int face)
 {

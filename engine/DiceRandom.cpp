@@ -5,8 +5,8 @@
 namespace tumbo {
 
 ClockSeededRandom::ClockSeededRandom()
-    : m_engine(static_cast<std::uint64_t>(
-          std::chrono::system_clock::now().time_since_epoch().count()))
+    : m_engine(
+          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
 }
 

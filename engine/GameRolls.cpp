@@ -76,6 +76,9 @@ void Game::FormKeyPress(char key)
         ImageClick(key - '0');
 }
 
-void Game::SortDice() { sortDiceDescending(m_state.Dice); }
+void Game::SortDice()
+{
+    sortDiceDescending(m_state.Dice);
+}
 
 } // namespace tumbo

@@ -1,73 +1,11 @@
 #include "Game.h"
 #include "GameView.h"
-#include "TextCut.h"
 
 namespace tumbo {
 
-const char* const Game::AbandonQuestion =
-    "You can quit the game now, but your CURRENT scores "
-    "will count against your statistics! "
-    "Do you STILL wish to end the game now? ";
-
-void Game::ActivateSeat(int seat)
-{
-    for (int s = 1; s <= MaxSeats; ++s)
-        setSeatMarked(s, false);
-    for (int s = 1; s <= MaxSeats; ++s)
-        setSeatCells(s, false);
-    m_playArea.dumpersLeftVisible = false;
-    m_view.setDumpersLeftVisible(false);
-    m_playArea.currentPlayerText = m_state.PlayerName[seat];
-    m_view.setCurrentPlayerText(m_playArea.currentPlayerText);
-    setDoubler("Double", !m_state.DoublerUsed[seat]);
-    m_state.DoublerPending = false;
-    if (m_state.DumpersLeft[seat] != 0) {
-        m_playArea.dumpersLeftText = std::to_string(m_state.DumpersLeft[seat]) + " dumpers left";
-        m_view.setDumpersLeftText(m_playArea.dumpersLeftText);
-        m_playArea.dumpersLeftVisible = true;
-        m_view.setDumpersLeftVisible(true);
-    }
-    setSeatMarked(seat, true);
-    setSeatCells(seat, true);
-    m_view.showPlayerPicture();
-}
-
-bool Game::SeatPlayers(const std::vector<std::string>& names)
-{
-    std::vector<std::string> seated;
-    for (std::size_t box = 0; box < names.size() && box < MaxSeats; ++box) {
-        if (!names[box].empty())
-            seated.push_back(cutToCharacters(names[box], PlayerNameLength));
-    }
-    std::vector<std::string> averages;
-    for (std::size_t i = 0; i < seated.size(); ++i) {
-        const Result<std::string> average = averageTextOf(seated[i]);
-        if (!average.ok()) {
-            m_view.showError(average.error());
-            return false;
-        }
-        averages.push_back(average.value());
-    }
-
-    m_state.SeatCount = static_cast<std::uint8_t>(seated.size());
-    for (int seat = 1; seat <= MaxSeats; ++seat)
-        m_state.PlayerName[seat] = seat <= m_state.SeatCount ? seated[seat - 1] : std::string();
-    if (m_state.SeatCount == 0)
-        return false;
-
-    m_playArea.newGameEnabled = true;
-    m_view.setNewGameEnabled(true);
-    setRollDice(m_playArea.rollDiceCaption, true);
-    for (int seat = 1; seat <= m_state.SeatCount; ++seat) {
-        const std::string header = cutToCharacters(m_state.PlayerName[seat], NameHeaderLength);
-        m_board.setNameHeader(seat, header);
-        m_view.setNameHeader(seat, header);
-        setAverageHeader(seat, averages[seat - 1]);
-    }
-    m_state.CurrentSeat = 1;
-    setSeatMarked(1, true);
-    return true;
-}
+const char* const Game::AbandonQuestion = "You can quit the game now, but your CURRENT scores "
+                                          "will count against your statistics! "
+                                          "Do you STILL wish to end the game now? ";
 
 Result<std::vector<std::string>> Game::averagesOfSeats() const
 {
@@ -216,24 +154,6 @@ void Game::New1Click()
 {
     if (m_state.GameIdle || ConfirmAbandon())
         NewGame();
-}
-
-} // namespace tumbo
-
-namespace tumbo {
-
-void Game::StartUp()
-{
-    ClearBoard();
-    setRollDice("Roll Dice", false);
-    m_playArea.newGameEnabled = false;
-    m_view.setNewGameEnabled(false);
-    for (int seat = 1; seat <= MaxSeats; ++seat) {
-        m_state.YouMissSounded[seat] = false;
-        m_state.DoublerUsed[seat] = false;
-        m_state.ParBonusSounded[seat] = false;
-    }
-    m_state.GameIdle = true;
 }
 
 } // namespace tumbo

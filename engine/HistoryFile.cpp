@@ -16,7 +16,9 @@ Status appendLine(const std::string& fileName, const std::string& line)
     if (fd < 0)
         return systemFailure("Cannot open", fileName, errno);
 
-    struct stat before {};
+    struct stat before
+    {
+    };
     if (::fstat(fd, &before) != 0) {
         const int error = errno;
         ::close(fd);

@@ -9,8 +9,7 @@ constexpr std::size_t ScoreFieldStart = 17;
 constexpr std::size_t ScoreFieldLength = 4;
 } // namespace
 
-std::string formatHistoryRecord(const LocalDateTime& when, DateTimeSeparators separators,
-                                int score)
+std::string formatHistoryRecord(const LocalDateTime& when, DateTimeSeparators separators, int score)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%02d%c%02d%c%04d|%02d%c%02d|", when.month % 100,

@@ -9,8 +9,7 @@ namespace tumbo {
 // A fixed array indexed 1..N, as seats, dice and board rows are counted.
 // Index 0 or N+1 is a programmer error and stops the program at once
 // instead of reading a neighbour's value.
-template <typename T, int N>
-class OneBased
+template <typename T, int N> class OneBased
 {
 public:
     static constexpr int size() { return N; }

@@ -19,8 +19,14 @@ Status checkPlayerFileName(const std::string& playerName)
     return Status::success();
 }
 
-std::string historyFileName(const std::string& playerName) { return playerName + ".DAT"; }
+std::string historyFileName(const std::string& playerName)
+{
+    return playerName + ".DAT";
+}
 
-std::string pictureFileName(const std::string& playerName) { return playerName + ".jpg"; }
+std::string pictureFileName(const std::string& playerName)
+{
+    return playerName + ".jpg";
+}
 
 } // namespace tumbo

@@ -18,8 +18,14 @@ void ScoreBoard::clearCells()
         column.fill(std::string());
 }
 
-std::string cellTextOf(int value) { return cutCellText(std::to_string(value)); }
+std::string cellTextOf(int value)
+{
+    return cutCellText(std::to_string(value));
+}
 
-std::string cutCellText(const std::string& text) { return text.substr(0, CellTextLength); }
+std::string cutCellText(const std::string& text)
+{
+    return text.substr(0, CellTextLength);
+}
 
 } // namespace tumbo

@@ -4,7 +4,8 @@
 
 namespace tumbo {
 
-enum class SoundMode {
+enum class SoundMode
+{
     Async = 1, // returns at once; the sound plays on
     Sync = 2,  // returns when the sound has ended
 };

@@ -2,8 +2,8 @@
 // program makes, without the dialogs that follow.
 #include "Clock.h"
 #include "DiceRandom.h"
-#include "Program.h"
 #include "LazySoundPlayer.h"
+#include "Program.h"
 #include "QuitOnFirstPaint.h"
 
 #include <QApplication>

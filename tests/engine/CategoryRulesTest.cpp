@@ -18,7 +18,10 @@ struct RuleCase
     const char* sound;
 };
 
-void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RuleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CategoryRules : public ::testing::TestWithParam<RuleCase>
 {

@@ -17,11 +17,14 @@ struct EntryCase
     const char* name;
     std::vector<Step> before; // entries of the same seat, one turn each
     Step entry;
-    std::vector<std::string> sounds;             // of the entry alone
+    std::vector<std::string> sounds;            // of the entry alone
     std::map<BoardRow, std::string> cellsAfter; // "" means the cell is still free
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Entry : public GameFixture, public ::testing::WithParamInterface<EntryCase>
 {

@@ -157,7 +157,10 @@ struct FailureCase
     bool meaninglessForRoot;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HistoryFailures : public HistoryFiles, public ::testing::WithParamInterface<FailureCase>
 {
@@ -176,8 +179,8 @@ TEST_P(HistoryFailures, areReportedWithTheSystemTextAndWriteNothing)
 }
 
 const FailureCase failureCases[] = {
-    {"directory_in_the_way", [] { std::filesystem::create_directory("Ann.DAT"); },
-     "Is a directory", false},
+    {"directory_in_the_way", [] { std::filesystem::create_directory("Ann.DAT"); }, "Is a directory",
+     false},
     {"full_disk", [] { std::filesystem::create_symlink("/dev/full", "Ann.DAT"); },
      "No space left on device", false},
     {"read_only_file",

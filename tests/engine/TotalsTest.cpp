@@ -28,7 +28,10 @@ struct UpperCase
     bool niceGame;
 };
 
-void PrintTo(const UpperCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UpperCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UpperBonus : public Totals, public ::testing::WithParamInterface<UpperCase>
 {

@@ -19,14 +19,21 @@ using Plan = std::vector<Turn>;
 Plan fullCard(bool doubleTheStraight = false)
 {
     return {
-        {BoardRow::Ones, "11123 gpgpg"},        {BoardRow::Twos, "22213 gpgpg"},
-        {BoardRow::Threes, "33312 gpgpg"},      {BoardRow::Fours, "44412 gpgpg"},
-        {BoardRow::Fives, "55512 gpgpg"},       {BoardRow::Sixes, "66612 gpgpg"},
-        {BoardRow::ThreeOfAKind, "66612 gpgpg"}, {BoardRow::FourOfAKind, "66661 gpgpg"},
-        {BoardRow::FullHouse, "66622 gpgpg"},   {BoardRow::Flush, "65431 ggggg"},
+        {BoardRow::Ones, "11123 gpgpg"},
+        {BoardRow::Twos, "22213 gpgpg"},
+        {BoardRow::Threes, "33312 gpgpg"},
+        {BoardRow::Fours, "44412 gpgpg"},
+        {BoardRow::Fives, "55512 gpgpg"},
+        {BoardRow::Sixes, "66612 gpgpg"},
+        {BoardRow::ThreeOfAKind, "66612 gpgpg"},
+        {BoardRow::FourOfAKind, "66661 gpgpg"},
+        {BoardRow::FullHouse, "66622 gpgpg"},
+        {BoardRow::Flush, "65431 ggggg"},
         {BoardRow::Straight, "65432 gpgpg", doubleTheStraight},
-        {BoardRow::Tumbo, "33333 gpgpg"},       {BoardRow::Dumper, "65432 gpgpg"},
-        {BoardRow::Dumper, "65432 gpgpg"},      {BoardRow::Dumper, "65432 gpgpg"},
+        {BoardRow::Tumbo, "33333 gpgpg"},
+        {BoardRow::Dumper, "65432 gpgpg"},
+        {BoardRow::Dumper, "65432 gpgpg"},
+        {BoardRow::Dumper, "65432 gpgpg"},
     };
 }
 
@@ -92,14 +99,13 @@ TEST_F(Turns, oneSeatPlaysFifteenTurnsAndTheGameEnds)
     EXPECT_EQ(record(377), readFile("Ann.DAT"));
     ASSERT_EQ(1u, statBoards.size());
     EXPECT_EQ(record(377), statBoards[0].second) << "recorded before the stat board opens";
-    EXPECT_EQ(std::vector<std::string>{"YFTUYD.wav"},
-              [&] {
-                  std::vector<std::string> s = view.waitedSounds();
-                  s.erase(std::remove_if(s.begin(), s.end(),
-                                         [](const std::string& x) { return x != "YFTUYD.wav"; }),
-                          s.end());
-                  return s;
-              }());
+    EXPECT_EQ(std::vector<std::string>{"YFTUYD.wav"}, [&] {
+        std::vector<std::string> s = view.waitedSounds();
+        s.erase(std::remove_if(s.begin(), s.end(),
+                               [](const std::string& x) { return x != "YFTUYD.wav"; }),
+                s.end());
+        return s;
+    }());
     EXPECT_TRUE(gameOverAfterLastStatBoard());
     EXPECT_FALSE(game.playArea().rollDiceEnabled);
     EXPECT_FALSE(game.playArea().doublerVisible);
@@ -164,7 +170,8 @@ TEST_F(Turns, aColumnCompletedEarlyByATumboBonusIsSkippedAfterwards)
         playToTheEnd(plans);
 
         ASSERT_EQ(44u, seatsThatPlayed.size());
-        EXPECT_EQ(c.lastRound, std::vector<int>(seatsThatPlayed.begin() + 42, seatsThatPlayed.end()));
+        EXPECT_EQ(c.lastRound,
+                  std::vector<int>(seatsThatPlayed.begin() + 42, seatsThatPlayed.end()));
         ASSERT_EQ(3u, statBoards.size());
         EXPECT_EQ(c.earlySeat, statBoards[0].first) << "the early seat is recorded first";
         for (int seat = 1; seat <= 3; ++seat) {

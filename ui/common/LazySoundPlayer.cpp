@@ -19,7 +19,10 @@ LazySoundPlayer::~LazySoundPlayer()
     // The module stays mapped: Qt's multimedia threads may still be winding down.
 }
 
-QString LazySoundPlayer::moduleFileName() { return QStringLiteral("libtumbo-sound.so"); }
+QString LazySoundPlayer::moduleFileName()
+{
+    return QStringLiteral("libtumbo-sound.so");
+}
 
 void LazySoundPlayer::play(const std::string& name, SoundMode mode)
 {

@@ -31,7 +31,10 @@ void ScoreCellEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-PictureBox::PictureBox(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
+{
+    setScaledContents(true);
+}
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
@@ -56,7 +59,10 @@ MemoField::MemoField(QWidget* parent, bool wraps, bool framed) : QLabel(parent),
     align();
 }
 
-QString MemoField::firstLine() const { return text().section(QLatin1Char('\n'), 0, 0); }
+QString MemoField::firstLine() const
+{
+    return text().section(QLatin1Char('\n'), 0, 0);
+}
 
 void MemoField::setText(const QString& text)
 {
@@ -73,7 +79,8 @@ void MemoField::resizeEvent(QResizeEvent* event)
 void MemoField::align()
 {
     // A line too long for the box shows its beginning, as a text box does.
-    const bool tooLong = !m_wraps && fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+    const bool tooLong =
+        !m_wraps && fontMetrics().horizontalAdvance(text()) > contentsRect().width();
     const Qt::Alignment across = tooLong ? Qt::AlignLeft : Qt::AlignHCenter;
     setAlignment(across | (m_wraps ? Qt::AlignTop : Qt::AlignVCenter));
 }

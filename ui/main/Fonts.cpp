@@ -82,6 +82,9 @@ QFont designFont(const QString& family, int pixelHeight, bool bold)
     return *found;
 }
 
-QFont windowFont() { return designFont(QStringLiteral("MS Sans Serif"), 10); }
+QFont windowFont()
+{
+    return designFont(QStringLiteral("MS Sans Serif"), 10);
+}
 
 } // namespace tumbo

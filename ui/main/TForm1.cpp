@@ -15,8 +15,8 @@
 #include <QColorDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,7 +26,10 @@ namespace tumbo {
 
 namespace {
 const QColor DesignBackground(0, 255, 255);
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 } // namespace
 
 TForm1::TForm1(SoundGate& sounds) : m_sounds(sounds)
@@ -54,9 +57,15 @@ TForm1::TForm1(SoundGate& sounds) : m_sounds(sounds)
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+}
 
-void TForm1::attach(Game& game) { m_game = &game; }
+void TForm1::attach(Game& game)
+{
+    m_game = &game;
+}
 
 bool TForm1::seatPlayers(const std::vector<std::string>& names)
 {
@@ -76,7 +85,10 @@ void TForm1::setCellText(int seat, BoardRow row, const std::string& text)
     m_cells[seat][row]->setText(q(text));
 }
 
-void TForm1::setNameHeader(int seat, const std::string& text) { m_names[seat]->setText(q(text)); }
+void TForm1::setNameHeader(int seat, const std::string& text)
+{
+    m_names[seat]->setText(q(text));
+}
 
 void TForm1::setAverageHeader(int seat, const std::string& text)
 {
@@ -108,25 +120,64 @@ void TForm1::setSeatMarked(int seat, bool marked)
     m_markerGroup->setExclusive(true);
 }
 
-void TForm1::setRollDiceCaption(const std::string& caption) { m_btnRollDice->setText(q(caption)); }
-void TForm1::setRollDiceEnabled(bool enabled) { m_btnRollDice->setEnabled(enabled); }
-void TForm1::setDoublerCaption(const std::string& caption) { m_btnDoubler->setText(q(caption)); }
-void TForm1::setDoublerVisible(bool visible) { m_btnDoubler->setVisible(visible); }
-void TForm1::setDumpersLeftText(const std::string& text) { m_txtDumpersLeft->setText(q(text)); }
-void TForm1::setDumpersLeftVisible(bool visible) { m_txtDumpersLeft->setVisible(visible); }
-void TForm1::setCurrentPlayerText(const std::string& name) { m_currPl->setText(q(name)); }
-void TForm1::showPlayerPicture() { imPlayerClick(); }
+void TForm1::setRollDiceCaption(const std::string& caption)
+{
+    m_btnRollDice->setText(q(caption));
+}
+void TForm1::setRollDiceEnabled(bool enabled)
+{
+    m_btnRollDice->setEnabled(enabled);
+}
+void TForm1::setDoublerCaption(const std::string& caption)
+{
+    m_btnDoubler->setText(q(caption));
+}
+void TForm1::setDoublerVisible(bool visible)
+{
+    m_btnDoubler->setVisible(visible);
+}
+void TForm1::setDumpersLeftText(const std::string& text)
+{
+    m_txtDumpersLeft->setText(q(text));
+}
+void TForm1::setDumpersLeftVisible(bool visible)
+{
+    m_txtDumpersLeft->setVisible(visible);
+}
+void TForm1::setCurrentPlayerText(const std::string& name)
+{
+    m_currPl->setText(q(name));
+}
+void TForm1::showPlayerPicture()
+{
+    imPlayerClick();
+}
 
 void TForm1::setDiePicture(int die, const std::string& pictureName)
 {
     m_dice[die]->setPixmap(m_dieFaces.face(q(pictureName)));
 }
 
-void TForm1::setDieVisible(int die, bool visible) { m_dice[die]->setVisible(visible); }
-void TForm1::setKeyPreview(bool on) { m_keyPreview = on; }
-void TForm1::focusFocusHolder() { m_edit1->setFocus(Qt::OtherFocusReason); }
-void TForm1::setNewGameEnabled(bool enabled) { m_new1->setEnabled(enabled); }
-void TForm1::setPickForPlayEnabled(bool enabled) { m_pickForPlay1->setEnabled(enabled); }
+void TForm1::setDieVisible(int die, bool visible)
+{
+    m_dice[die]->setVisible(visible);
+}
+void TForm1::setKeyPreview(bool on)
+{
+    m_keyPreview = on;
+}
+void TForm1::focusFocusHolder()
+{
+    m_edit1->setFocus(Qt::OtherFocusReason);
+}
+void TForm1::setNewGameEnabled(bool enabled)
+{
+    m_new1->setEnabled(enabled);
+}
+void TForm1::setPickForPlayEnabled(bool enabled)
+{
+    m_pickForPlay1->setEnabled(enabled);
+}
 
 void TForm1::showStatBoard()
 {
@@ -152,11 +203,26 @@ void TForm1::showError(const std::string& message)
 
 // --- events ---
 
-void TForm1::btnRollDiceClick() { m_game->btnRollDiceClick(); }
-void TForm1::btnDoublerClick() { m_game->btnDoublerClick(); }
-void TForm1::ImageClick(int die) { m_game->ImageClick(die); }
-void TForm1::CellClick(int seat, BoardRow row) { m_game->CellClicked(seat, row); }
-void TForm1::New1Click() { m_game->New1Click(); }
+void TForm1::btnRollDiceClick()
+{
+    m_game->btnRollDiceClick();
+}
+void TForm1::btnDoublerClick()
+{
+    m_game->btnDoublerClick();
+}
+void TForm1::ImageClick(int die)
+{
+    m_game->ImageClick(die);
+}
+void TForm1::CellClick(int seat, BoardRow row)
+{
+    m_game->CellClicked(seat, row);
+}
+void TForm1::New1Click()
+{
+    m_game->New1Click();
+}
 
 void TForm1::imPlayerClick()
 {
@@ -207,14 +273,20 @@ void TForm1::SColorClick()
         m_windowColors.setAll(m_colorDialog->selectedColor());
 }
 
-void TForm1::RColorClick() { m_windowColors.restoreAll(); }
+void TForm1::RColorClick()
+{
+    m_windowColors.restoreAll();
+}
 
 bool TForm1::FormCloseQuery()
 {
     return m_game == nullptr || m_game->state().GameIdle || m_game->ConfirmAbandon();
 }
 
-void TForm1::FormClose() { m_sounds.PlaySoundEffect(sound::ByeTune, SoundMode::Sync); }
+void TForm1::FormClose()
+{
+    m_sounds.PlaySoundEffect(sound::ByeTune, SoundMode::Sync);
+}
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

@@ -18,8 +18,14 @@ const QColor DesignBackground(0, 255, 255); // aqua
 const QColor Blue(0, 0, 255);
 const QColor Black(0, 0, 0);
 
-int columnLeft(int seat) { return 111 + ColumnStep * (seat - 1); }
-int cellTop(BoardRow row) { return 78 + (39 * (code(row) - 1) + 1) / 2; }
+int columnLeft(int seat)
+{
+    return 111 + ColumnStep * (seat - 1);
+}
+int cellTop(BoardRow row)
+{
+    return 78 + (39 * (code(row) - 1) + 1) / 2;
+}
 
 void setTextColor(QWidget* widget, const QColor& color)
 {
@@ -132,7 +138,8 @@ void TForm1::buildBoard()
             cell->setAccessibleName(seatText + QStringLiteral(", ") +
                                     QString::fromLatin1(rowInfo(row).caption));
             if (isClickable(row))
-                connect(cell, &ScoreCellEdit::clicked, this, [this, seat, row] { CellClick(seat, row); });
+                connect(cell, &ScoreCellEdit::clicked, this,
+                        [this, seat, row] { CellClick(seat, row); });
             m_cells[seat][row] = cell;
         }
     }
@@ -140,8 +147,11 @@ void TForm1::buildBoard()
 
 void TForm1::buildPlayArea()
 {
-    const QRect diceAt[] = {{436, 39, 32, 33}, {481, 39, 33, 33}, {527, 39, 32, 33},
-                            {455, 85, 33, 32}, {507, 85, 33, 32}};
+    const QRect diceAt[] = {{436, 39, 32, 33},
+                            {481, 39, 33, 33},
+                            {527, 39, 32, 33},
+                            {455, 85, 33, 32},
+                            {507, 85, 33, 32}};
     for (int die = 1; die <= DieCount; ++die) {
         auto* picture = new PictureBox(m_client);
         picture->setObjectName(QStringLiteral("Image%1").arg(die));

@@ -37,7 +37,8 @@ void TForm1::buildMenu()
     connect(command(players, "AddaPlayer1", QStringLiteral("&Add to PlayerFile")),
             &QAction::triggered, this, [this] { runIfSet(m_commands.addPlayers); });
     m_pickForPlay1 = command(players, "PickforPlay1", QStringLiteral("&Pick for Play"));
-    connect(m_pickForPlay1, &QAction::triggered, this, [this] { runIfSet(m_commands.pickForPlay); });
+    connect(m_pickForPlay1, &QAction::triggered, this,
+            [this] { runIfSet(m_commands.pickForPlay); });
 
     QMenu* sounds = menuBar()->addMenu(QStringLiteral("&Sounds"));
     sounds->setObjectName(QStringLiteral("Sounds1"));

@@ -17,7 +17,8 @@ public:
     bool answerYes = false;
     std::function<void()> onStatBoard;
 
-    // The sounds in order: "Yes" for a sound waited for, "Rolldice.wav (async)" for one that is not.
+    // The sounds in order: "Yes" for a sound waited for, "Rolldice.wav (async)" for one that is
+    // not.
     std::vector<std::string> sounds() const { return entriesAfter("sound "); }
     // The sounds the game waited for, leaving out the rolling sounds.
     std::vector<std::string> waitedSounds() const
@@ -80,7 +81,10 @@ public:
     void showError(const std::string& message) override { add("error", message); }
 
 private:
-    void add(const std::string& what, const std::string& text) { log.push_back(what + ": " + text); }
+    void add(const std::string& what, const std::string& text)
+    {
+        log.push_back(what + ": " + text);
+    }
 };
 
 inline std::vector<std::string> FakeView::entriesAfter(const std::string& prefix) const
