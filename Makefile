@@ -6,7 +6,7 @@ JOBS        ?= $(shell nproc)
 # The game keeps its players, histories and pictures in its working directory.
 PLAY_DIR    ?= $(CURDIR)/play
 
-.PHONY: run test deps configure build engine-only bench clean
+.PHONY: run test deps configure build engine-only bench lint clean
 
 run: build
 	mkdir -p "$(PLAY_DIR)"
@@ -36,3 +36,9 @@ bench: build
 
 clean:
 	rm -rf "$(BUILD)" "$(ENGINE_ONLY)"
+
+lint:
+	tools/lint
+
+# Further targets, one file a concern.
+-include mk/*.mk
