@@ -1,5 +1,7 @@
 #include "ClickableWidgets.h"
+#include "Controls.h"
 #include "Program.h"
+#include "RecordingPlayer.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedDice.h"
 #include "support/TempWorkDir.h"
@@ -26,21 +28,14 @@
 #include <vector>
 
 using namespace tumbo;
+using tumbo::test::click;
+using tumbo::test::find;
 using tumbo::test::FixedClock;
+using tumbo::test::RecordingPlayer;
 using tumbo::test::ScriptedDice;
 using tumbo::test::TempWorkDir;
 
 namespace {
-
-class RecordingPlayer : public SoundPlayer
-{
-public:
-    QStringList played;
-    void play(const std::string& name, SoundMode mode) override
-    {
-        played << QString::fromStdString(name) + (mode == SoundMode::Async ? " (async)" : "");
-    }
-};
 
 // The modal windows the story expects, each answered as it comes up, in order. One that never
 // comes, one that nobody expected, or an answer that leaves its window open fails the test
@@ -159,19 +154,6 @@ private:
     QDeadlineTimer m_unexpectedDeadline;
     QStringList m_failures;
 };
-
-template <typename T = QWidget> T* control(QObject* window, const QString& name)
-{
-    T* found = window->findChild<T*>(name);
-    if (found == nullptr)
-        qFatal("no control named %s", qPrintable(name));
-    return found;
-}
-
-void click(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
 
 QString diceText(const GameState& state)
 {
@@ -319,14 +301,14 @@ private:
     // The dialogs are children of the main window too, and share some names with it.
     template <typename T = QWidget> T* board(const QString& name)
     {
-        return control<T>(mainWindow().centralWidget(), name);
+        return find<T>(mainWindow().centralWidget(), name);
     }
     QString cellText(int seat, const char* row)
     {
         return board<QLineEdit>(QStringLiteral("P%1%2").arg(seat).arg(row))->text();
     }
     QString memoText(const QString& name) { return board<MemoField>(name)->firstLine(); }
-    QAction* action(const char* name) { return control<QAction>(&mainWindow(), name); }
+    QAction* action(const char* name) { return find<QAction>(&mainWindow(), name); }
     QPushButton* rollDice() { return board<QPushButton>("btnRollDice"); }
     QPushButton* doubler() { return board<QPushButton>("btnDoubler"); }
     QWidget* die(char digit) { return board(QStringLiteral("Image") + QLatin1Char(digit)); }
@@ -468,7 +450,7 @@ private:
     {
         m_modals->expect("Form4", [this, seat, score, needed, history](QWidget* statBoard) {
             QCOMPARE(historyOf(seat), history);
-            QCOMPARE(control<QLabel>(statBoard, "lblPlayer")->text(), playerOf(seat));
+            QCOMPARE(find<QLabel>(statBoard, "lblPlayer")->text(), playerOf(seat));
             const QString date = shortDate(m_clock.time);
             const std::pair<const char*, QString> figures[] = {
                 {"edThisGame", right9(score)},
@@ -484,39 +466,39 @@ private:
                 {"edLowDt", date},
             };
             for (const auto& [field, shows] : figures) {
-                auto* edit = control<QLineEdit>(statBoard, field);
+                auto* edit = find<QLineEdit>(statBoard, field);
                 QVERIFY2(edit->isVisible(), field);
                 QCOMPARE(edit->text(), shows);
             }
-            click(control(statBoard, "Button1"));
+            click(find(statBoard, "Button1"));
         });
     }
 
     void addPlayersAndPickTwo()
     {
         m_modals->expect("Form3", [](QWidget* addPlayers) {
-            auto* edit = control<QLineEdit>(addPlayers, "Edit1");
+            auto* edit = find<QLineEdit>(addPlayers, "Edit1");
             for (const char* name : {"Ann", "Bartholomews", "Cy"}) {
                 QTest::keyClicks(edit, name);
                 QTest::keyClick(edit, Qt::Key_Return);
                 QCOMPARE(edit->text(), QString());
             }
-            auto* list = control<QListWidget>(addPlayers, "ListBox1");
+            auto* list = find<QListWidget>(addPlayers, "ListBox1");
             QStringList listed;
             for (int row = 0; row < list->count(); ++row)
                 listed << list->item(row)->text();
             QCOMPARE(listed, QStringList({"Ann", "Bartholomews", "Cy"}));
-            click(control(addPlayers, "btnDone"));
+            click(find(addPlayers, "btnDone"));
         });
         m_modals->expect("Form2", [](QWidget* pick) {
             // Picked as a player picks: typing the first letters into the box.
-            auto* first = control<QComboBox>(pick, "ComboBox1");
+            auto* first = find<QComboBox>(pick, "ComboBox1");
             QTest::keyClicks(first, "Cy");
             QCOMPARE(first->currentText(), QStringLiteral("Cy"));
-            auto* second = control<QComboBox>(pick, "ComboBox2");
+            auto* second = find<QComboBox>(pick, "ComboBox2");
             QTest::keyClicks(second, "Bar");
             QCOMPARE(second->currentText(), QStringLiteral("Bartholome"));
-            click(control(pick, "btnExit"));
+            click(find(pick, "btnExit"));
         });
         QString missingPictures;
         m_modals->expect("MissingPicturesBox", [&missingPictures](QWidget* box) {

@@ -1,12 +1,10 @@
-#include "Game.h"
+#include "Controls.h"
 #include "JpegResource.h"
-#include "SoundEffects.h"
 #include "TAboutBox.h"
 #include "TForm1.h"
 #include "VInfoF.h"
 #include "WindowColors.h"
-#include "support/FixedClock.h"
-#include "support/ScriptedDice.h"
+#include "WindowHarness.h"
 
 #include <QAction>
 #include <QFrame>
@@ -20,16 +18,9 @@
 #include <memory>
 
 using namespace tumbo;
-using tumbo::test::FixedClock;
-using tumbo::test::ScriptedDice;
+using tumbo::test::WindowHarness;
 
 namespace {
-
-class SilentPlayer : public SoundPlayer
-{
-public:
-    void play(const std::string&, SoundMode) override {}
-};
 
 QString q(const std::string& text)
 {
@@ -58,32 +49,24 @@ class AboutTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<SilentPlayer> m_player;
-    std::unique_ptr<SoundGate> m_sounds;
-    std::unique_ptr<ScriptedDice> m_dice;
-    std::unique_ptr<FixedClock> m_clock;
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<Game> m_game;
-    std::unique_ptr<TAboutBox> m_box;
+    std::unique_ptr<WindowHarness> m_window;
+    TAboutBox* m_box = nullptr;
     QStringList m_aboutClicks;
 
     template <typename T = QWidget> T* find(const QString& name)
     {
-        T* found = m_box->findChild<T*>(name);
-        if (found == nullptr)
-            qFatal("no control named %s", qPrintable(name));
-        return found;
+        return test::find<T>(m_box, name);
     }
 
     // Clicks "&About" in the main window's menu bar, as the player would.
     void clickAboutInMenu()
     {
-        auto* bar = m_form->menuBar();
-        QAction* about = m_form->findChild<QAction*>(QStringLiteral("About"));
+        auto* bar = m_window->form().menuBar();
+        QAction* about = m_window->form().findChild<QAction*>(QStringLiteral("About"));
         QVERIFY(about != nullptr);
         // Through the window system, which holds back input from windows a modal box blocks.
-        const QPoint at = bar->mapTo(m_form.get(), bar->actionGeometry(about).center());
-        QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, at);
+        const QPoint at = bar->mapTo(&m_window->form(), bar->actionGeometry(about).center());
+        QTest::mouseClick(m_window->form().windowHandle(), Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
     }
 
@@ -100,14 +83,8 @@ private:
 private slots:
     void init()
     {
-        m_player = std::make_unique<SilentPlayer>();
-        m_sounds = std::make_unique<SoundGate>(*m_player);
-        m_dice = std::make_unique<ScriptedDice>();
-        m_clock = std::make_unique<FixedClock>();
-        m_form = std::make_unique<TForm1>(*m_sounds);
-        m_game = std::make_unique<Game>(*m_form, *m_sounds, *m_dice, *m_clock);
-        m_form->attach(*m_game);
-        m_box = std::make_unique<TAboutBox>(m_form.get());
+        m_window = std::make_unique<WindowHarness>();
+        m_box = m_window->adopt(new TAboutBox(&m_window->form()));
         m_aboutClicks.clear();
         TForm1::Commands commands;
         // The first opening shows 1.4.0.3 and later ones 2.10.0.0, so a test sees which opening
@@ -119,18 +96,11 @@ private slots:
             m_aboutClicks << q(info.FileVersion);
             m_box->AboutClick(info);
         };
-        m_form->setCommands(commands);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_window->form().setCommands(commands);
+        QVERIFY(m_window->showExposed());
     }
 
-    void cleanup()
-    {
-        // The box is a child of the main window, so it goes first.
-        m_box.reset();
-        m_form.reset();
-        m_game.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     // --- version information ---
 
@@ -334,14 +304,14 @@ private slots:
         VersionInfo info;
         info.FileVersion = fileVersion.toStdString();
         m_box->AboutClick(info);
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_box));
         QTEST(find<QLabel>(QStringLiteral("Version"))->text(), "line");
     }
 
     void boxIsAFixedGreenWindowInTheScreenCentre()
     {
         m_box->AboutClick(makeVersionInfo(1, 4, 0, 3, "Tumbo"));
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_box));
         QCOMPARE(m_box->size(), QSize(512, 291));
         QCOMPARE(m_box->minimumSize(), m_box->maximumSize());
         QCOMPARE(TAboutBox::designColor(), QColor(0, 128, 0));
@@ -361,30 +331,30 @@ private slots:
     void panelFollowsTheWindowColour()
     {
         const QColor chosen(200, 30, 40);
-        m_form->windowColors().add(m_box.get(), TAboutBox::designColor());
-        m_form->windowColors().setAll(chosen);
+        m_window->form().windowColors().add(m_box, TAboutBox::designColor());
+        m_window->form().windowColors().setAll(chosen);
         m_box->AboutClick(makeVersionInfo(1, 4, 0, 3, "Tumbo"));
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_box));
         // A bare stretch of the panel, right of the author line and above the web contact.
         const QImage shown = m_box->grab().toImage();
-        const QPoint bare = find(QStringLiteral("Panel1"))->mapTo(m_box.get(), QPoint(470, 150));
+        const QPoint bare = find(QStringLiteral("Panel1"))->mapTo(m_box, QPoint(470, 150));
         QCOMPARE(shown.pixelColor(bare * shown.devicePixelRatio()), chosen);
 
-        m_form->windowColors().restoreAll();
+        m_window->form().windowColors().restoreAll();
         QCOMPARE(m_box->palette().color(QPalette::Window), TAboutBox::designColor());
     }
 
     void boxLetsTheMainWindowWorkAndStaysOne()
     {
         clickAboutInMenu();
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_box));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(m_box->windowModality(), Qt::NonModal);
 
         // The main window still takes the click while the box is open.
         clickAboutInMenu();
         QCOMPARE(m_aboutClicks, QStringList({"1.4.0.3", "2.10.0.0"}));
-        QCOMPARE(visibleDialogs(), QList<QWidget*>{m_box.get()});
+        QCOMPARE(visibleDialogs(), QList<QWidget*>{m_box});
         QCOMPARE(find<QLabel>(QStringLiteral("Version"))->text(),
                  QStringLiteral("Version: 2.10.0.0"));
     }
@@ -401,15 +371,15 @@ private slots:
     void closingHidesTheBoxAndKeepsIt()
     {
         QFETCH(QString, how);
-        QPointer<TAboutBox> box = m_box.get();
+        QPointer<TAboutBox> box = m_box;
         m_box->AboutClick(makeVersionInfo(1, 4, 0, 3, "Tumbo"));
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_box));
         if (how == QLatin1String("ok"))
             QTest::mouseClick(find<QPushButton>(QStringLiteral("OKButton")), Qt::LeftButton);
         else if (how == QLatin1String("enter"))
-            QTest::keyClick(m_box.get(), Qt::Key_Return);
+            QTest::keyClick(m_box, Qt::Key_Return);
         else if (how == QLatin1String("escape"))
-            QTest::keyClick(m_box.get(), Qt::Key_Escape);
+            QTest::keyClick(m_box, Qt::Key_Escape);
         else
             m_box->close();
         QCoreApplication::processEvents();

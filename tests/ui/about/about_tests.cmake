@@ -1,6 +1,9 @@
 # Tests of the version information and the About box.
 add_executable(about_test ${CMAKE_CURRENT_LIST_DIR}/AboutTest.cpp)
-target_include_directories(about_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/engine)
+target_include_directories(about_test PRIVATE
+    ${PROJECT_SOURCE_DIR}/tests/engine
+    ${PROJECT_SOURCE_DIR}/tests/ui/support
+)
 # The test checks that the program reports the version and name of the project it was built as.
 target_compile_definitions(about_test PRIVATE
     TUMBO_TEST_PROJECT_NAME="${PROJECT_NAME}"

@@ -1,8 +1,9 @@
-#include "ClickableWidgets.h"
-#include "Game.h"
-#include "SoundEffects.h"
 #include "TForm1.h"
-#include "support/FixedClock.h"
+#include "ClickableWidgets.h"
+#include "Controls.h"
+#include "Game.h"
+#include "ModalHelpers.h"
+#include "WindowHarness.h"
 #include "support/ScriptedDice.h"
 
 #include <QAction>
@@ -13,76 +14,30 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
 using namespace tumbo;
-using tumbo::test::FixedClock;
-using tumbo::test::ScriptedDice;
-
-namespace {
-
-class RecordingPlayer : public SoundPlayer
-{
-public:
-    QStringList played;
-    void play(const std::string& name, SoundMode mode) override
-    {
-        played << QString::fromStdString(name) + (mode == SoundMode::Async ? " (async)" : "");
-    }
-};
-
-// Answers the next modal box or dialog once it is up, after letting the test look at it.
-void whenModalOpens(std::function<void(QWidget*)> handle)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, handle] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            handle(modal);
-        }
-    });
-    timer->start(10);
-}
-
-} // namespace
+using namespace tumbo::test;
 
 class TForm1Test : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
-    std::unique_ptr<RecordingPlayer> m_player;
-    std::unique_ptr<SoundGate> m_sounds;
-    std::unique_ptr<ScriptedDice> m_dice;
-    std::unique_ptr<FixedClock> m_clock;
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<Game> m_game;
+    std::unique_ptr<WindowHarness> m_window;
 
-    template <typename T = QWidget>
-    T* find(const QString& name)
-    {
-        T* found = m_form->findChild<T*>(name);
-        if (found == nullptr)
-            qFatal("no control named %s", qPrintable(name));
-        return found;
-    }
+    template <typename T = QWidget> T* find(const QString& name) { return m_window->find<T>(name); }
     QLineEdit* cell(const char* name) { return find<QLineEdit>(QString::fromLatin1(name)); }
     QAction* action(const char* name) { return find<QAction>(QString::fromLatin1(name)); }
 
     void startGame(const std::vector<std::string>& names, const char* firstRoll = "35361 gpggp")
     {
-        m_dice->queueRoll(firstRoll);
-        QVERIFY(m_form->seatPlayers(names));
-        m_game->NewGame();
+        m_window->dice().queueRoll(firstRoll);
+        QVERIFY(m_window->form().seatPlayers(names));
+        m_window->game().NewGame();
     }
-    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
     // The control Tab moves to, leaving out the inner parts of a control.
     QWidget* tabFrom(const char* name)
@@ -97,28 +52,11 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir->path());
-        m_player = std::make_unique<RecordingPlayer>();
-        m_sounds = std::make_unique<SoundGate>(*m_player);
-        m_dice = std::make_unique<ScriptedDice>();
-        m_clock = std::make_unique<FixedClock>();
-        m_form = std::make_unique<TForm1>(*m_sounds);
-        m_game = std::make_unique<Game>(*m_form, *m_sounds, *m_dice, *m_clock);
-        m_form->attach(*m_game);
-        m_game->StartUp();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_window = std::make_unique<WindowHarness>();
+        QVERIFY(m_window->showExposed());
     }
 
-    void cleanup()
-    {
-        m_form.reset();
-        m_game.reset();
-        QDir::setCurrent(m_previousDir);
-        m_dir.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     void controlSitsWhereTheBoardPutsIt_data()
     {
@@ -151,11 +89,12 @@ private slots:
 
     void windowIsFixedAqua()
     {
-        QCOMPARE(m_form->windowTitle(), QStringLiteral("Tumbo"));
-        QCOMPARE(m_form->centralWidget()->size(), QSize(636, 430));
-        QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
-        QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(m_form->centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QCOMPARE(m_window->form().windowTitle(), QStringLiteral("Tumbo"));
+        QCOMPARE(m_window->form().centralWidget()->size(), QSize(636, 430));
+        QCOMPARE(m_window->form().minimumSize(), m_window->form().maximumSize());
+        QVERIFY(!(m_window->form().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(m_window->form().centralWidget()->palette().color(QPalette::Window),
+                 QColor(0, 255, 255));
         QCOMPARE(find<QLabel>("lblGrandTot")->text(), QStringLiteral("Grand Total"));
         QCOMPARE(find<QLabel>("lbl3ofaKind")->text(), QStringLiteral("3 of A Kind"));
         QCOMPARE(find<QLabel>("lblCP")->isVisible(), false);
@@ -234,11 +173,13 @@ private slots:
         QVERIFY(!find("Image4")->isVisible());
         QVERIFY(find("Image1")->isVisible());
 
-        m_player->played.clear();
-        m_dice->queueDraw(6), m_dice->queueDraw(2), m_dice->queueDraw(5), m_dice->queueDraw(1);
+        m_window->player().played.clear();
+        ScriptedDice& dice = m_window->dice();
+        dice.queueDraw(6), dice.queueDraw(2), dice.queueDraw(5), dice.queueDraw(1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m_player->played, QStringList({"Rolldice.wav (async)", "Rolldice.wav (async)"}));
-        QCOMPARE(m_game->state().Dice, test::parseDice("36351 gpggp").values);
+        QCOMPARE(m_window->player().played,
+                 QStringList({"Rolldice.wav (async)", "Rolldice.wav (async)"}));
+        QCOMPARE(m_window->game().state().Dice, test::parseDice("36351 gpggp").values);
         QVERIFY(find("Image2")->isVisible());
         QVERIFY(find("Image4")->isVisible());
         QVERIFY(!find<PictureBox>("Image4")->pixmap().isNull());
@@ -255,10 +196,10 @@ private slots:
         QCOMPARE(rollDice->text(), QStringLiteral("<-- Board"));
         QVERIFY(!rollDice->isEnabled());
 
-        m_player->played.clear();
+        m_window->player().played.clear();
         QTest::keyClick(find("Edit1"), Qt::Key_3);
         QTest::keyClick(find("Edit1"), Qt::Key_Return);
-        QVERIFY(m_player->played.isEmpty());
+        QVERIFY(m_window->player().played.isEmpty());
         QVERIFY(find("Image3")->isVisible());
 
         click(cell("P1Threes"));
@@ -268,7 +209,7 @@ private slots:
         cell("P1Fours")->setFocus();
         click(find("Image5"));
         QTest::keyClick(cell("P1Fours"), Qt::Key_Return);
-        QCOMPARE(m_game->state().RollCount, 2);
+        QCOMPARE(m_window->game().state().RollCount, 2);
         QVERIFY(rollDice->isEnabled());
     }
 
@@ -278,21 +219,21 @@ private slots:
         click(cell("P1Ones"));
         QCOMPARE(cell("P1Ones")->text(), QStringLiteral("3"));
         QCOMPARE(cell("P1Grand")->text(), QStringLiteral("3"));
-        m_player->played.clear();
+        m_window->player().played.clear();
         click(cell("P1Ones"));
-        QCOMPARE(m_player->played, QStringList{"doh.wav"});
+        QCOMPARE(m_window->player().played, QStringList{"doh.wav"});
         QCOMPARE(cell("P1Ones")->text(), QStringLiteral("3"));
     }
 
     void totalCellsNamesAndMarkersChangeNothing()
     {
         startGame({"Ann"});
-        m_player->played.clear();
+        m_window->player().played.clear();
         for (const char* name : {"P1Upper", "P1Grand", "P1Bonus", "P1Name", "P1Avg"})
             click(find(QString::fromLatin1(name)));
         click(find("rbP1"));
-        QVERIFY(m_player->played.isEmpty());
-        QCOMPARE(m_game->state().CurrentSeat, 1);
+        QVERIFY(m_window->player().played.isEmpty());
+        QCOMPARE(m_window->game().state().CurrentSeat, 1);
         QCOMPARE(cell("P1Grand")->text(), QString());
     }
 
@@ -304,10 +245,10 @@ private slots:
         QCOMPARE(doubler->text(), QStringLiteral("Double"));
         click(doubler);
         QCOMPARE(doubler->text(), QStringLiteral("Pending"));
-        QVERIFY(m_game->state().DoublerPending);
+        QVERIFY(m_window->game().state().DoublerPending);
         click(doubler);
         QCOMPARE(doubler->text(), QStringLiteral("Double"));
-        QVERIFY(!m_game->state().DoublerPending);
+        QVERIFY(!m_window->game().state().DoublerPending);
     }
 
     void theTurnPassesToTheNextSeat()
@@ -345,23 +286,26 @@ private slots:
     void colorsAreSetForEveryWindowAndRestored()
     {
         QWidget other;
-        m_form->windowColors().add(&other, QColor(255, 0, 0));
-        whenModalOpens([](QWidget* modal) {
+        m_window->form().windowColors().add(&other, QColor(255, 0, 0));
+        WhenModalOpens chooseColour(WhenModalOpens::any(), [](QWidget* modal) {
             auto* dialog = qobject_cast<QColorDialog*>(modal);
             QVERIFY(dialog != nullptr);
             dialog->setCurrentColor(QColor(10, 20, 30));
             dialog->accept();
         });
         action("SColor")->trigger();
-        QCOMPARE(m_form->centralWidget()->palette().color(QPalette::Window), QColor(10, 20, 30));
+        QCOMPARE(m_window->form().centralWidget()->palette().color(QPalette::Window),
+                 QColor(10, 20, 30));
         QCOMPARE(other.palette().color(QPalette::Window), QColor(10, 20, 30));
 
-        whenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        WhenModalOpens cancel(WhenModalOpens::any(),
+                              [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
         action("SColor")->trigger();
         QCOMPARE(other.palette().color(QPalette::Window), QColor(10, 20, 30));
 
         action("RColor")->trigger();
-        QCOMPARE(m_form->centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QCOMPARE(m_window->form().centralWidget()->palette().color(QPalette::Window),
+                 QColor(0, 255, 255));
         QCOMPARE(other.palette().color(QPalette::Window), QColor(255, 0, 0));
     }
 
@@ -373,12 +317,12 @@ private slots:
         startGame({"Ann"}, "44444 gpgpg");
         click(cell("P14K"));
         click(cell("P14K"));
-        QVERIFY(m_player->played.isEmpty());
+        QVERIFY(m_window->player().played.isEmpty());
         QCOMPARE(cell("P1Tumbo")->text(), QStringLiteral("100"));
 
         action("SoundOn")->trigger();
         click(cell("P14K"));
-        QCOMPARE(m_player->played, QStringList{"doh.wav"});
+        QCOMPARE(m_window->player().played, QStringList{"doh.wav"});
     }
 
     void playerPictureIsShownWhenThereIsOne()
@@ -389,11 +333,11 @@ private slots:
         startGame({"Ann", "Bob"});
         QVERIFY(find("imPlayer")->isVisible());
         QVERIFY(!find<PictureBox>("imPlayer")->pixmap().isNull());
-        QCOMPARE(m_form->shownPictureName(), QStringLiteral("Ann"));
+        QCOMPARE(m_window->form().shownPictureName(), QStringLiteral("Ann"));
 
         click(cell("P1Dumper"));
         QVERIFY2(!find("imPlayer")->isVisible(), "Bob has no picture");
-        QCOMPARE(m_form->shownPictureName(), QStringLiteral("Ann"));
+        QCOMPARE(m_window->form().shownPictureName(), QStringLiteral("Ann"));
         QFile::remove(QStringLiteral("Ann.jpg"));
         click(cell("P2Dumper"));
         QVERIFY2(find("imPlayer")->isVisible(), "Ann's picture is still loaded");
@@ -406,38 +350,35 @@ private slots:
         broken.write("this is no picture");
         broken.close();
         QString reported;
-        whenModalOpens([&reported](QWidget* modal) {
-            reported = qobject_cast<QMessageBox*>(modal)->text();
-            qobject_cast<QMessageBox*>(modal)->accept();
-        });
+        WhenModalOpens box(WhenModalOpens::any(), keepTextAndAccept(reported));
         startGame({"Cy"});
         QVERIFY2(reported.contains(QStringLiteral("Not a JPEG file")), qPrintable(reported));
         QVERIFY(!find("imPlayer")->isVisible());
         QVERIFY(find("btnRollDice")->isEnabled());
-        QVERIFY(!m_game->state().GameIdle);
+        QVERIFY(!m_window->game().state().GameIdle);
     }
 
     void closingARunningGameAsks()
     {
         startGame({"Ann"});
-        whenModalOpens([](QWidget* modal) {
+        WhenModalOpens keepPlaying(WhenModalOpens::any(), [](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QCOMPARE(box->windowTitle(), QStringLiteral("Confirm"));
             QCOMPARE(box->text(), QString::fromLatin1(Game::AbandonQuestion));
             box->button(QMessageBox::No)->click();
         });
         action("Exit1")->trigger();
-        QVERIFY(m_form->isVisible());
+        QVERIFY(m_window->form().isVisible());
         QVERIFY(!QFile::exists(QStringLiteral("Ann.DAT")));
 
-        m_player->played.clear();
-        whenModalOpens([](QWidget* modal) {
+        m_window->player().played.clear();
+        WhenModalOpens abandon(WhenModalOpens::any(), [](QWidget* modal) {
             qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
         });
         action("Exit1")->trigger();
-        QVERIFY(!m_form->isVisible());
+        QVERIFY(!m_window->form().isVisible());
         QVERIFY(QFile::exists(QStringLiteral("Ann.DAT")));
-        QCOMPARE(m_player->played, QStringList{"ByeTune"});
+        QCOMPARE(m_window->player().played, QStringList{"ByeTune"});
     }
 };
 

@@ -1,5 +1,8 @@
 add_executable(tform1_test ${CMAKE_CURRENT_LIST_DIR}/TForm1Test.cpp)
-target_include_directories(tform1_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/engine)
+target_include_directories(tform1_test PRIVATE
+    ${PROJECT_SOURCE_DIR}/tests/engine
+    ${PROJECT_SOURCE_DIR}/tests/ui/support
+)
 target_link_libraries(tform1_test PRIVATE tumbo_ui_main Qt6::Test)
 add_test(NAME tform1_test COMMAND tform1_test)
 set_tests_properties(tform1_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

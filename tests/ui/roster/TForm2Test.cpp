@@ -1,13 +1,21 @@
 #include "TForm2.h"
 #include "ClickableWidgets.h"
+#include "Controls.h"
+#include "ModalHelpers.h"
 #include "PickForPlay.h"
-#include "RosterWindowFixture.h"
+#include "RosterFiles.h"
+#include "WindowHarness.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
 
 using namespace tumbo;
 using namespace tumbo::test;
@@ -23,12 +31,13 @@ using Choices = QStringList;
 
 } // namespace
 
-class TForm2Test : public QObject, private RosterWindowFixture
+class TForm2Test : public QObject
 {
     Q_OBJECT
 
 private:
-    TForm2* m_pick = nullptr;
+    std::unique_ptr<WindowHarness> m_window;
+    QPointer<TForm2> m_pick;
     QString m_message; // the text of the box that followed the pick, if any
 
     QComboBox* box(TForm2* pick, int n)
@@ -64,36 +73,31 @@ private:
             if (modal->isVisible())
                 modal->close();
         });
-        WhenModalOpens after(
-            [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
-            [this, &shown](QWidget* modal) {
-                if (!shown)
-                    return;
-                m_message = qobject_cast<QMessageBox*>(modal)->text();
-                qobject_cast<QMessageBox*>(modal)->accept();
-            });
-        PickforPlay1Click(*m_pick, *m_form, *m_game);
+        WhenModalOpens after(WhenModalOpens::a<QMessageBox>(), [this, &shown](QWidget* modal) {
+            if (!shown)
+                return;
+            m_message = qobject_cast<QMessageBox*>(modal)->text();
+            qobject_cast<QMessageBox*>(modal)->accept();
+        });
+        PickforPlay1Click(*m_pick, m_window->form(), m_window->game());
     }
 
     QStringList seatedNames()
     {
         QStringList names;
-        for (int seat = 1; seat <= m_game->state().SeatCount; ++seat)
-            names << QString::fromStdString(m_game->state().PlayerName[seat]);
+        for (int seat = 1; seat <= m_window->game().state().SeatCount; ++seat)
+            names << QString::fromStdString(m_window->game().state().PlayerName[seat]);
         return names;
     }
 
 private slots:
     void init()
     {
-        setUpWindow();
-        m_pick = new TForm2(*m_form);
+        m_window = std::make_unique<WindowHarness>();
+        QVERIFY(m_window->showExposed());
+        m_pick = m_window->adopt(new TForm2(m_window->form()));
     }
-    void cleanup()
-    {
-        tearDownWindow(m_pick);
-        m_pick = nullptr;
-    }
+    void cleanup() { m_window.reset(); }
 
     void chosenBoxesBecomeSeatsInBoxOrder_data()
     {
@@ -128,13 +132,13 @@ private slots:
 
         QCOMPARE(m_message, QString());
         QCOMPARE(seatedNames(), seats);
-        QCOMPARE(m_game->state().CurrentSeat, 1);
-        QCOMPARE(find<MemoField>(m_form.get(), "P1Name")->firstLine(), firstHeader);
-        QCOMPARE(find<MemoField>(m_form.get(), "P1Avg")->firstLine(), QStringLiteral("   0"));
-        QCOMPARE(find<MemoField>(m_form.get(), "CurrPl")->firstLine(), seats.first());
-        QVERIFY(find(m_form.get(), "btnRollDice")->isVisible());
-        QVERIFY(action("New1")->isEnabled());
-        QVERIFY2(!m_game->state().GameIdle, "the first game has started");
+        QCOMPARE(m_window->game().state().CurrentSeat, 1);
+        QCOMPARE(find<MemoField>(&m_window->form(), "P1Name")->firstLine(), firstHeader);
+        QCOMPARE(find<MemoField>(&m_window->form(), "P1Avg")->firstLine(), QStringLiteral("   0"));
+        QCOMPARE(find<MemoField>(&m_window->form(), "CurrPl")->firstLine(), seats.first());
+        QVERIFY(find(&m_window->form(), "btnRollDice")->isVisible());
+        QVERIFY(m_window->action("New1")->isEnabled());
+        QVERIFY2(!m_window->game().state().GameIdle, "the first game has started");
     }
 
     void everyBoxOffersEachRosterNameOnce_data()
@@ -248,7 +252,7 @@ private slots:
         });
         QCOMPARE(m_message, message);
         QCOMPARE(seatedNames(), (QStringList{"Dee", "Ann", "Cy", "Bob"}));
-        QVERIFY2(!m_game->state().GameIdle, "play goes on without the pictures");
+        QVERIFY2(!m_window->game().state().GameIdle, "play goes on without the pictures");
     }
 
     void thePickEndsInAGameOrInThePickMessage_data()
@@ -279,7 +283,7 @@ private slots:
         for (const QString& name : earlierSeats)
             earlier.push_back(name.toStdString());
         if (!earlier.empty())
-            QVERIFY(m_form->seatPlayers(earlier));
+            QVERIFY(m_window->form().seatPlayers(earlier));
 
         pickForPlay([&](TForm2* pick) {
             if (closeBox)
@@ -289,26 +293,23 @@ private slots:
         });
         QCOMPARE(m_message, message);
         QCOMPARE(seatedNames(), seats);
-        QCOMPARE(m_game->state().GameIdle, seats.isEmpty());
+        QCOMPARE(m_window->game().state().GameIdle, seats.isEmpty());
     }
 
     void aRosterThatCannotBeReadIsReportedAndNothingIsPicked()
     {
         QVERIFY(QDir().mkdir(Roster));
         QString reported;
-        WhenModalOpens error(WhenModalOpens::a<QMessageBox>(), [&reported](QWidget* modal) {
-            reported = qobject_cast<QMessageBox*>(modal)->text();
-            qobject_cast<QMessageBox*>(modal)->accept();
-        });
+        WhenModalOpens error(WhenModalOpens::a<QMessageBox>(), keepTextAndAccept(reported));
         bool picked = false;
         WhenModalOpens dialog(WhenModalOpens::a<TForm2>(), [&picked](QWidget* modal) {
             picked = true;
             modal->close();
         });
-        PickforPlay1Click(*m_pick, *m_form, *m_game);
+        PickforPlay1Click(*m_pick, m_window->form(), m_window->game());
         QCOMPARE(reported, QStringLiteral("Cannot read \"PlayerNm.Dat\": Is a directory"));
         QVERIFY(!picked);
-        QVERIFY(m_game->state().GameIdle);
+        QVERIFY(m_window->game().state().GameIdle);
     }
 
     void controlSitsWhereTheDialogPutsIt_data()

@@ -1,12 +1,19 @@
 #include "TForm3.h"
-#include "RosterWindowFixture.h"
+#include "Controls.h"
+#include "ModalHelpers.h"
+#include "RosterFiles.h"
+#include "WindowHarness.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QtTest>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -19,17 +26,18 @@ const QString Roster = QStringLiteral("PlayerNm.Dat");
 
 } // namespace
 
-class TForm3Test : public QObject, private RosterWindowFixture
+class TForm3Test : public QObject
 {
     Q_OBJECT
 
 private:
-    TForm3* m_dialog = nullptr;
+    std::unique_ptr<WindowHarness> m_window;
+    QPointer<TForm3> m_dialog;
 
     // The dialog as the program creates it: after the roster file is in place.
     void createDialog()
     {
-        m_dialog = new TForm3(*m_form);
+        m_dialog = m_window->adopt(new TForm3(m_window->form()));
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
     }
@@ -51,15 +59,15 @@ private:
         edit->setText(name);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    bool pickForPlayEnabled() { return action("PickforPlay1")->isEnabled(); }
+    bool pickForPlayEnabled() { return m_window->action("PickforPlay1")->isEnabled(); }
 
 private slots:
-    void init() { setUpWindow(); }
-    void cleanup()
+    void init()
     {
-        tearDownWindow(m_dialog);
-        m_dialog = nullptr;
+        m_window = std::make_unique<WindowHarness>();
+        QVERIFY(m_window->showExposed());
     }
+    void cleanup() { m_window.reset(); }
 
     void listsTheRosterAsItWasRead_data()
     {
@@ -147,21 +155,21 @@ private slots:
 
     void doneEnablesPickForPlayEvenDuringAGame()
     {
-        QVERIFY(m_form->seatPlayers({"Ann"}));
-        m_game->NewGame();
-        QVERIFY(!m_game->state().GameIdle);
-        m_form->setPickForPlayEnabled(false);
+        QVERIFY(m_window->form().seatPlayers({"Ann"}));
+        m_window->game().NewGame();
+        QVERIFY(!m_window->game().state().GameIdle);
+        m_window->form().setPickForPlayEnabled(false);
         createDialog();
         typeAndPressEnter(QStringLiteral("Bob"));
         control<QPushButton>("btnDone")->click();
         QVERIFY(pickForPlayEnabled());
-        QVERIFY2(!m_game->state().GameIdle, "the game goes on");
+        QVERIFY2(!m_window->game().state().GameIdle, "the game goes on");
         QCOMPARE(readFile(Roster), QByteArray("Bob\r\n"));
     }
 
     void theCloseBoxWritesNothingAndKeepsTheNames()
     {
-        m_form->setPickForPlayEnabled(false);
+        m_window->form().setPickForPlayEnabled(false);
         createDialog();
         typeAndPressEnter(QStringLiteral("Ann"));
         QVERIFY(m_dialog->close());
@@ -190,7 +198,7 @@ private slots:
     {
         QFETCH(QString, blocker);
         QFETCH(QString, error);
-        m_form->setPickForPlayEnabled(false);
+        m_window->form().setPickForPlayEnabled(false);
         createDialog();
         typeAndPressEnter(QStringLiteral("Ann"));
         if (blocker == QLatin1String("directory"))
@@ -199,10 +207,7 @@ private slots:
             QVERIFY(QFile::link(blocker, Roster));
 
         QString reported;
-        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), [&reported](QWidget* modal) {
-            reported = qobject_cast<QMessageBox*>(modal)->text();
-            qobject_cast<QMessageBox*>(modal)->accept();
-        });
+        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), keepTextAndAccept(reported));
         control<QPushButton>("btnDone")->click();
         QVERIFY(box.opened());
         QCOMPARE(reported, error);
@@ -238,10 +243,7 @@ private slots:
         writeFile(Roster, "Zoe\r\n");
         createDialog();
         QString reported;
-        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), [&reported](QWidget* modal) {
-            reported = qobject_cast<QMessageBox*>(modal)->text();
-            qobject_cast<QMessageBox*>(modal)->accept();
-        });
+        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), keepTextAndAccept(reported));
         typeAndPressEnter(typed);
         QVERIFY(box.opened());
         QVERIFY2(reported.contains(reason), qPrintable(reported));
@@ -257,10 +259,7 @@ private slots:
     {
         QVERIFY(QDir().mkdir(Roster));
         QString reported;
-        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), [&reported](QWidget* modal) {
-            reported = qobject_cast<QMessageBox*>(modal)->text();
-            qobject_cast<QMessageBox*>(modal)->accept();
-        });
+        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), keepTextAndAccept(reported));
         createDialog();
         QVERIFY(box.opened());
         QCOMPARE(reported, QStringLiteral("Cannot read \"PlayerNm.Dat\": Is a directory"));

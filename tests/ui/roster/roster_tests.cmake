@@ -2,9 +2,12 @@
 function(add_roster_window_test name source)
     add_executable(${name}
         ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${source}
-        ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RosterWindowFixture.h
+        ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RosterFiles.h
     )
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/engine)
+    target_include_directories(${name} PRIVATE
+        ${PROJECT_SOURCE_DIR}/tests/engine
+        ${PROJECT_SOURCE_DIR}/tests/ui/support
+    )
     target_link_libraries(${name} PRIVATE tumbo_ui_roster Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

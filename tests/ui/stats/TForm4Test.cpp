@@ -1,9 +1,8 @@
 #include "TForm4.h"
+#include "Controls.h"
 #include "Game.h"
-#include "SoundEffects.h"
 #include "TForm1.h"
-#include "support/FixedClock.h"
-#include "support/ScriptedDice.h"
+#include "WindowHarness.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -16,7 +15,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -24,20 +22,9 @@
 #include <memory>
 
 using namespace tumbo;
-using tumbo::test::FixedClock;
-using tumbo::test::ScriptedDice;
+using namespace tumbo::test;
 
 namespace {
-
-class RecordingPlayer : public SoundPlayer
-{
-public:
-    QStringList played;
-    void play(const std::string& name, SoundMode mode) override
-    {
-        played << QString::fromStdString(name) + (mode == SoundMode::Async ? " (async)" : "");
-    }
-};
 
 const char* const NoGames = "There are no games on file for which to provide statistics. "
                             "Check back after you complete a game.";
@@ -80,23 +67,8 @@ class TForm4Test : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
-    std::unique_ptr<RecordingPlayer> m_player;
-    std::unique_ptr<SoundGate> m_sounds;
-    std::unique_ptr<ScriptedDice> m_dice;
-    std::unique_ptr<FixedClock> m_clock;
-    std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<Game> m_game;
-    std::unique_ptr<TForm4> m_board;
-
-    template <typename T = QWidget> T* find(QObject* in, const QString& name)
-    {
-        T* found = in->findChild<T*>(name);
-        if (found == nullptr)
-            qFatal("no control named %s", qPrintable(name));
-        return found;
-    }
+    std::unique_ptr<WindowHarness> m_window;
+    TForm4* m_board = nullptr;
 
     void writeFile(const QString& name, const QByteArray& content)
     {
@@ -108,7 +80,7 @@ private:
     // Makes `name` the player of seat 1, in a game that is over or under way.
     void seat(const std::string& name, bool gameIdle)
     {
-        GameState& state = m_game->state();
+        GameState& state = m_window->game().state();
         state.PlayerName[1] = name;
         state.SeatCount = 1;
         state.CurrentSeat = 1;
@@ -133,7 +105,7 @@ private:
                 box->accept();
                 return;
             }
-            if (modal != m_board.get() || seen.opened)
+            if (modal != m_board || seen.opened)
                 return;
             seen.opened = true;
             for (QWidget* control : m_board->findChildren<QWidget*>()) {
@@ -143,11 +115,11 @@ private:
                     seen.text[label->objectName()] = label->text();
                 seen.shown[control->objectName()] = control->isVisible();
             }
-            seen.pictureLoaded = !find<QLabel>(m_board.get(), "imPlayer")->pixmap().isNull();
+            seen.pictureLoaded = !find<QLabel>(m_board, "imPlayer")->pixmap().isNull();
             if (QWidget* focus = QApplication::focusWidget())
                 seen.focus = focus->objectName();
             if (closeWith == CloseWith::OkButton)
-                QTest::mouseClick(find(m_board.get(), "Button1"), Qt::LeftButton);
+                QTest::mouseClick(find(m_board, "Button1"), Qt::LeftButton);
             else
                 m_board->close();
         });
@@ -159,31 +131,14 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir->path());
-        m_player = std::make_unique<RecordingPlayer>();
-        m_sounds = std::make_unique<SoundGate>(*m_player);
-        m_dice = std::make_unique<ScriptedDice>();
-        m_clock = std::make_unique<FixedClock>();
-        m_form = std::make_unique<TForm1>(*m_sounds);
-        m_game = std::make_unique<Game>(*m_form, *m_sounds, *m_dice, *m_clock);
-        m_form->attach(*m_game);
-        m_game->StartUp();
-        m_board = std::make_unique<TForm4>(*m_game, *m_sounds, *m_form);
-        m_form->windowColors().add(m_board.get(), TForm4::designColor());
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_window = std::make_unique<WindowHarness>();
+        m_board =
+            m_window->adopt(new TForm4(m_window->game(), m_window->sounds(), m_window->form()));
+        m_window->form().windowColors().add(m_board, TForm4::designColor());
+        QVERIFY(m_window->showExposed());
     }
 
-    void cleanup()
-    {
-        m_board.reset();
-        m_form.reset();
-        m_game.reset();
-        QDir::setCurrent(m_previousDir);
-        m_dir.reset();
-    }
+    void cleanup() { m_window.reset(); }
 
     void controlSitsWhereTheBoardPutsIt_data()
     {
@@ -205,13 +160,13 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        QCOMPARE(find(m_board.get(), name)->geometry(), geometry);
+        QCOMPARE(find(m_board, name)->geometry(), geometry);
     }
 
     void everyFieldHasASpokenName()
     {
-        QList<QWidget*> controls{find(m_board.get(), "Button1"), find(m_board.get(), "imPlayer"),
-                                 find(m_board.get(), "lblPlayer")};
+        QList<QWidget*> controls{find(m_board, "Button1"), find(m_board, "imPlayer"),
+                                 find(m_board, "lblPlayer")};
         for (QLineEdit* field : m_board->findChildren<QLineEdit*>())
             controls << field;
         for (QWidget* control : controls)
@@ -231,16 +186,16 @@ private slots:
         QVERIFY(!(m_board->windowFlags() & Qt::WindowContextHelpButtonHint));
         QCOMPARE(m_board->palette().color(QPalette::Window), TForm4::designColor());
         QCOMPARE(TForm4::designColor(), QColor(255, 0, 255));
-        QCOMPARE(find<QPushButton>(m_board.get(), "Button1")->text(), QStringLiteral("&OK"));
-        QCOMPARE(find<QLabel>(m_board.get(), "Label1")->text(),
+        QCOMPARE(find<QPushButton>(m_board, "Button1")->text(), QStringLiteral("&OK"));
+        QCOMPARE(find<QLabel>(m_board, "Label1")->text(),
                  QStringLiteral("Tumbo - Personal Stat Board for"));
     }
 
     void setAndRestoreColorsReachTheBoard()
     {
-        m_form->windowColors().setAll(QColor(10, 20, 30));
+        m_window->form().windowColors().setAll(QColor(10, 20, 30));
         QCOMPARE(m_board->palette().color(QPalette::Window), QColor(10, 20, 30));
-        m_form->windowColors().restoreAll();
+        m_window->form().windowColors().restoreAll();
         QCOMPARE(m_board->palette().color(QPalette::Window), QColor(255, 0, 255));
     }
 
@@ -336,9 +291,9 @@ private slots:
         writeFile("Ann.DAT", history);
         seat("Ann", gameIdle);
         if (!soundOn)
-            find<QAction>(m_form.get(), "SoundOff")->trigger();
+            find<QAction>(&m_window->form(), "SoundOff")->trigger();
         openBoard();
-        QCOMPARE(m_player->played, played);
+        QCOMPARE(m_window->player().played, played);
     }
 
     void aFirstGameShowsRankOneOfOne()
@@ -380,20 +335,20 @@ private slots:
         writeFile("Ann.DAT", "03/17/2026|20:15| 180\r\n");
         seat("Ann", true);
         openBoard();
-        m_player->played.clear();
+        m_window->player().played.clear();
 
         if (!history.isNull())
             writeFile(player + ".DAT", history);
         seat(player.toStdString(), true);
         if (player.isEmpty())
-            m_game->state().CurrentSeat = 0;
+            m_window->game().state().CurrentSeat = 0;
         const BoardSeen seen = openBoard();
         QCOMPARE(seen.boxes, QStringList{QStringLiteral("NoGamesBox: ") + NoGames});
         QVERIFY2(seen.opened, "the board stays open until it is closed");
         QCOMPARE(seen.text.value("lblPlayer"), player);
         QVERIFY2(seen.text.value("edAvgBGm").isEmpty(), "Ann's figures are not shown for another");
         QVERIFY(seen.text.value("edHighDt").isEmpty());
-        QVERIFY(m_player->played.isEmpty());
+        QVERIFY(m_window->player().played.isEmpty());
     }
 
     void anUnreadableHistoryIsReported()
@@ -401,7 +356,7 @@ private slots:
         writeFile("Bob.DAT", "03/17/2026|20:15| 180\r\n");
         seat("Bob", true);
         openBoard();
-        m_player->played.clear();
+        m_window->player().played.clear();
 
         QVERIFY(QDir().mkdir(QStringLiteral("Ann.DAT")));
         seat("Ann", true);
@@ -412,7 +367,7 @@ private slots:
         QVERIFY2(seen.boxes.first().contains(QStringLiteral("Is a directory")),
                  qPrintable(seen.boxes.first()));
         QVERIFY2(seen.text.value("edGmsPld").isEmpty(), "Bob's figures are not shown for Ann");
-        QVERIFY(m_player->played.isEmpty());
+        QVERIFY(m_window->player().played.isEmpty());
     }
 
     void thePictureIsShownWhenItCanBe_data()
@@ -455,10 +410,10 @@ private slots:
     void openingTheBoardHidesTheDumpersLeft()
     {
         writeFile("Ann.DAT", "03/17/2026|20:15| 180\r\n");
-        m_dice->queueRoll("35361 gpggp");
-        QVERIFY(m_form->seatPlayers({"Ann"}));
-        m_game->NewGame();
-        auto* dumpersLeft = find<QLineEdit>(m_form.get(), "txtDumpersLeft");
+        m_window->dice().queueRoll("35361 gpggp");
+        QVERIFY(m_window->form().seatPlayers({"Ann"}));
+        m_window->game().NewGame();
+        auto* dumpersLeft = find<QLineEdit>(&m_window->form(), "txtDumpersLeft");
         QVERIFY(dumpersLeft->isVisible());
         const BoardSeen seen = openBoard();
         QVERIFY2(!seen.shown.value("edThisGame"), "a turn is under way");
@@ -470,30 +425,30 @@ private slots:
         writeFile("Ann.DAT", "03/16/2026|20:15|   0\r\n");
         TForm1::Commands commands;
         commands.statBoard = [this] { m_board->showBoard(); };
-        m_form->setCommands(commands);
-        m_dice->queueRoll("35361 gpggp");
-        QVERIFY(m_form->seatPlayers({"Ann"}));
-        m_game->NewGame();
+        m_window->form().setCommands(commands);
+        m_window->dice().queueRoll("35361 gpggp");
+        QVERIFY(m_window->form().seatPlayers({"Ann"}));
+        m_window->game().NewGame();
         const QStringList lastCard = {"P1Ones",  "P1Twos",  "P1Threes", "P1Fours", "P1Fives",
                                       "P1Sixes", "P13K",    "P14K",     "P1FH",    "P1Fl",
                                       "P1Str",   "P1Tumbo", "P1Dumper", "P1Dumper"};
         for (const QString& cell : lastCard)
-            QTest::mouseClick(find(m_form.get(), cell), Qt::LeftButton);
-        m_player->played.clear();
+            QTest::mouseClick(find(&m_window->form(), cell), Qt::LeftButton);
+        m_window->player().played.clear();
 
         const BoardSeen seen = watchBoard(
-            [this] { QTest::mouseClick(find(m_form.get(), "P1Dumper"), Qt::LeftButton); },
+            [this] { QTest::mouseClick(find(&m_window->form(), "P1Dumper"), Qt::LeftButton); },
             CloseWith::OkButton);
         QVERIFY(seen.opened);
-        const QString grand = find<QLineEdit>(m_form.get(), "P1Grand")->text();
+        const QString grand = find<QLineEdit>(&m_window->form(), "P1Grand")->text();
         QVERIFY(!grand.isEmpty());
         QCOMPARE(seen.text.value("edThisGame").trimmed(), grand);
         QVERIFY(seen.shown.value("edThisGame"));
         QCOMPARE(seen.text.value("edGmsPld"), QStringLiteral("        2"));
         QCOMPARE(seen.text.value("edHighDt"), shortDate(2026, 3, 7));
-        QCOMPARE(m_player->played.mid(m_player->played.size() - 2),
+        QCOMPARE(m_window->player().played.mid(m_window->player().played.size() - 2),
                  QStringList({"YFTUYD.wav", "Clap (async)"}));
-        QCOMPARE(find<QPushButton>(m_form.get(), "btnRollDice")->text(),
+        QCOMPARE(find<QPushButton>(&m_window->form(), "btnRollDice")->text(),
                  QStringLiteral("Game Over!"));
     }
 
