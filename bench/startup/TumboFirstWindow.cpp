@@ -12,7 +12,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     tumbo::LazySoundPlayer player(
-        {QCoreApplication::applicationDirPath(), QStringLiteral(TUMBO_SOUND_MODULE_DIR)});
+        {QCoreApplication::applicationDirPath(), QStringLiteral(TUMBO_SOUND_MODULE_DIR)},
+        {QCoreApplication::applicationDirPath() + QStringLiteral("/sounds"),
+         QStringLiteral(TUMBO_BUILD_SOUND_DIR)});
     tumbo::ClockSeededRandom random;
     tumbo::SystemClock clock;
     tumbo::Program program(player, random, clock);

@@ -1,14 +1,17 @@
 #include "LazySoundPlayer.h"
 
+#include <QByteArrayList>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <vector>
 
 namespace tumbo {
 
-LazySoundPlayer::LazySoundPlayer(QStringList moduleDirectories)
-    : m_directories(std::move(moduleDirectories))
+LazySoundPlayer::LazySoundPlayer(QStringList moduleDirectories, QStringList soundDirectories)
+    : m_directories(std::move(moduleDirectories)), m_soundDirectories(std::move(soundDirectories))
 {
 }
 
@@ -35,6 +38,16 @@ void LazySoundPlayer::play(const std::string& name, SoundMode mode)
 void LazySoundPlayer::load()
 {
     m_tried = true;
+    // The module takes plain C strings, in the encoding of file names, ended by a null; it copies
+    // them, so they need to live only through the call.
+    QByteArrayList encoded;
+    for (const QString& directory : m_soundDirectories)
+        encoded << QFile::encodeName(directory);
+    std::vector<const char*> soundDirectories;
+    for (const QByteArray& directory : encoded)
+        soundDirectories.push_back(directory.constData());
+    soundDirectories.push_back(nullptr);
+
     for (const QString& directory : m_directories) {
         const QString path = QDir(directory).filePath(moduleFileName());
         if (!QFileInfo::exists(path))
@@ -42,12 +55,12 @@ void LazySoundPlayer::load()
         m_module.setFileName(path);
         if (!m_module.load())
             continue;
-        using Create = SoundPlayer* (*)();
+        using Create = SoundPlayer* (*)(const char* const*);
         using Destroy = void (*)(SoundPlayer*);
         const auto create = reinterpret_cast<Create>(m_module.resolve("tumboCreateSoundPlayer"));
         m_destroy = reinterpret_cast<Destroy>(m_module.resolve("tumboDestroySoundPlayer"));
         if (create != nullptr && m_destroy != nullptr) {
-            m_player = create();
+            m_player = create(soundDirectories.data());
             return;
         }
         m_module.unload();

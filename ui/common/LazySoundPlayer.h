@@ -12,8 +12,9 @@ namespace tumbo {
 class LazySoundPlayer : public SoundPlayer
 {
 public:
-    // Where to look for the module, in order.
-    explicit LazySoundPlayer(QStringList moduleDirectories);
+    // moduleDirectories: where to look for the module, in order. soundDirectories: where the
+    // module looks for the game's own sounds, in order, after the working directory.
+    explicit LazySoundPlayer(QStringList moduleDirectories, QStringList soundDirectories = {});
     ~LazySoundPlayer() override;
     LazySoundPlayer(const LazySoundPlayer&) = delete;
     LazySoundPlayer& operator=(const LazySoundPlayer&) = delete;
@@ -27,6 +28,7 @@ private:
     void load();
 
     QStringList m_directories;
+    QStringList m_soundDirectories;
     QLibrary m_module;
     bool m_tried = false;
     SoundPlayer* m_player = nullptr;

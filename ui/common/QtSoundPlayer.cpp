@@ -31,22 +31,29 @@ bool isBareName(const QString& name)
 
 } // namespace
 
-QString soundFilePath(const std::string& name)
+QString soundFilePath(const std::string& name, const QStringList& soundDirectories)
 {
     const QString given = QString::fromStdString(name);
     if (given.isEmpty() || given.contains(QLatin1Char('/')) || given.contains(QLatin1Char('\\')) ||
         given.contains(QLatin1String("..")) || given.contains(QChar(0)) ||
         QDir::isAbsolutePath(given))
         return {};
-    const QDir dir = QDir::current();
     QStringList candidates{given};
     if (isBareName(given))
         candidates << given + QLatin1String(".wav");
-    for (const QString& candidate : candidates) {
-        // Only a regular file: reading a pipe of that name would wait for a writer forever.
-        const QFileInfo info(dir.filePath(candidate));
-        if (info.isFile())
-            return info.absoluteFilePath();
+    QList<QDir> directories{QDir::current()};
+    for (const QString& directory : soundDirectories) {
+        // An empty entry would stand for the working directory again.
+        if (!directory.isEmpty())
+            directories << QDir(directory);
+    }
+    for (const QDir& directory : directories) {
+        for (const QString& candidate : candidates) {
+            // Only a regular file: reading a pipe of that name would wait for a writer forever.
+            const QFileInfo info(directory.filePath(candidate));
+            if (info.isFile())
+                return info.absoluteFilePath();
+        }
     }
     return {};
 }
@@ -75,6 +82,11 @@ void waitWhilePlaying(QSoundEffect& sound, int timeoutMs)
 
 QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {}
 
+QtSoundPlayer::QtSoundPlayer(QStringList soundDirectories, QObject* parent)
+    : QObject(parent), m_soundDirectories(std::move(soundDirectories))
+{
+}
+
 QtSoundPlayer::~QtSoundPlayer()
 {
     if (m_current)
@@ -83,7 +95,7 @@ QtSoundPlayer::~QtSoundPlayer()
 
 void QtSoundPlayer::play(const std::string& name, SoundMode mode)
 {
-    const QString path = soundFilePath(name);
+    const QString path = soundFilePath(name, m_soundDirectories);
     if (path.isEmpty() || !audioAvailable())
         return;
     Effect* effect = effectFor(path);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <map>
@@ -17,15 +18,20 @@ class QSoundEffect;
 
 namespace tumbo {
 
-// Plays short wave files from the working directory through Qt Multimedia. Use it from the GUI
-// thread and destroy it before the application object.
+// Plays short wave files through Qt Multimedia: the player's own from the working directory, or
+// else the game's own from its sound directories. Use it from the GUI thread and destroy it
+// before the application object.
 class QtSoundPlayer : public QObject, public SoundPlayer
 {
     Q_OBJECT
 
 public:
     explicit QtSoundPlayer(QObject* parent = nullptr);
+    // soundDirectories: the game's own sounds, searched in this order.
+    explicit QtSoundPlayer(QStringList soundDirectories, QObject* parent = nullptr);
     ~QtSoundPlayer() override;
+
+    const QStringList& soundDirectories() const { return m_soundDirectories; }
 
     // Nothing is played, at once, when the name is refused, the file is missing or is not a
     // PCM wave file, or there is no audio output.
@@ -51,6 +57,7 @@ private:
     void load(Effect& effect, const QString& path);
     QString stash(const QByteArray& wav);
 
+    QStringList m_soundDirectories;
     // Declared before m_effects, so the files outlive the sounds that read them.
     std::optional<QTemporaryDir> m_stash;
     bool m_stashFailed = false;
@@ -59,9 +66,10 @@ private:
     QPointer<QSoundEffect> m_current;
 };
 
-// The file a sound name stands for in the working directory, as an absolute path; empty when
-// there is none or the name would reach outside the directory.
-QString soundFilePath(const std::string& name);
+// The file a sound name stands for, as an absolute path: looked for in the working directory
+// first, so a player's own files win, then in each of soundDirectories in turn; a bare name also
+// as "<name>.wav". Empty when there is none, or when the name would reach outside a directory.
+QString soundFilePath(const std::string& name, const QStringList& soundDirectories = {});
 
 // Runs the event loop without user input until the sound stops or timeoutMs has passed, then
 // makes sure it is silent: Qt does not always report the end of a sound.

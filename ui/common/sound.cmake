@@ -16,6 +16,34 @@ set_target_properties(tumbo_sound_module PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app
 )
 
+# The game's own sounds, made by tools/make-sounds: copied into sounds/ beside the program in the
+# build tree, installed into the data folder.
+include(GNUInstallDirs)
+set(TUMBO_SOUND_FILES
+    Rolldice.wav doh.wav BigCheer.wav Yes.wav Ooh.wav Dummy.wav Bummer.wav Doubled.wav
+    NiceG.wav YouMiss.wav YFTUYD.wav ByeTune.wav Awww.wav Clap.wav
+)
+set(TUMBO_BUILD_SOUND_DIR ${PROJECT_BINARY_DIR}/app/sounds)
+set(TUMBO_INSTALL_SOUND_DIR ${CMAKE_INSTALL_DATADIR}/tumbo/sounds)
+set(tumbo_sound_sources)
+set(tumbo_sound_copies)
+foreach(sound IN LISTS TUMBO_SOUND_FILES)
+    list(APPEND tumbo_sound_sources ${PROJECT_SOURCE_DIR}/resources/sounds/${sound})
+    list(APPEND tumbo_sound_copies ${TUMBO_BUILD_SOUND_DIR}/${sound})
+endforeach()
+add_custom_command(
+    OUTPUT ${tumbo_sound_copies}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TUMBO_BUILD_SOUND_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy ${tumbo_sound_sources} ${TUMBO_BUILD_SOUND_DIR}
+    DEPENDS ${tumbo_sound_sources}
+    COMMENT "Copying the game's sounds"
+    VERBATIM
+)
+add_custom_target(tumbo_sounds ALL DEPENDS ${tumbo_sound_copies})
+# For the tests, which see neither this folder's variables nor the loader's definitions.
+set_target_properties(tumbo_sounds PROPERTIES TUMBO_SOUND_DIR ${TUMBO_BUILD_SOUND_DIR})
+install(FILES ${tumbo_sound_sources} DESTINATION ${TUMBO_INSTALL_SOUND_DIR})
+
 # What the program links: only Qt Core, to find and load the module.
 add_library(tumbo_sound_loader STATIC
     ${CMAKE_CURRENT_LIST_DIR}/LazySoundPlayer.cpp
@@ -23,6 +51,13 @@ add_library(tumbo_sound_loader STATIC
 )
 target_include_directories(tumbo_sound_loader PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tumbo_sound_loader PUBLIC tumbo_engine Qt6::Core)
+# The program finds the installed sounds from its own folder, which keeps a tree installed under
+# another prefix working, and at the path of the prefix it was configured for.
+file(RELATIVE_PATH tumbo_sound_dir_from_program
+    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/tumbo/sounds)
 target_compile_definitions(tumbo_sound_loader PUBLIC
-    TUMBO_SOUND_MODULE_DIR="${PROJECT_BINARY_DIR}/app")
-add_dependencies(tumbo_sound_loader tumbo_sound_module)
+    TUMBO_SOUND_MODULE_DIR="${PROJECT_BINARY_DIR}/app"
+    TUMBO_BUILD_SOUND_DIR="${TUMBO_BUILD_SOUND_DIR}"
+    TUMBO_INSTALLED_SOUND_DIR="${tumbo_sound_dir_from_program}"
+    TUMBO_SOUND_DATA_DIR="${CMAKE_INSTALL_FULL_DATADIR}/tumbo/sounds")
+add_dependencies(tumbo_sound_loader tumbo_sound_module tumbo_sounds)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +37,36 @@ private slots:
         player.play("NoSuchSound", SoundMode::Sync);
         player.play("NoSuchSound", SoundMode::Async);
         QVERIFY(player.moduleLoaded());
+    }
+
+    void handsTheSoundDirectoriesToTheModule_data()
+    {
+        QTest::addColumn<QStringList>("directories");
+        QTest::newRow("none, when the program names none") << QStringList{};
+        QTest::newRow("all of them, in order")
+            << QStringList{"/opt/tumbo/sounds", "/usr/share/tumbo/sounds", "relative/sounds"};
+        QTest::newRow("letters beyond ASCII and spaces unchanged")
+            << QStringList{QString::fromUtf8("/home/jörg/Würfel spiel/sounds")};
+    }
+
+    void handsTheSoundDirectoriesToTheModule()
+    {
+        QFETCH(QStringList, directories);
+        LazySoundPlayer player({QStringLiteral(FAKE_SOUND_MODULE_DIR)}, directories);
+        player.play("Yes", SoundMode::Sync);
+        QVERIFY(player.moduleLoaded());
+
+        // The same file, so the same loaded library and the directories it kept.
+        QLibrary module(QDir(FAKE_SOUND_MODULE_DIR).filePath(LazySoundPlayer::moduleFileName()));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        const auto count = reinterpret_cast<int (*)()>(module.resolve("fakeSoundDirectoryCount"));
+        const auto directory =
+            reinterpret_cast<const char* (*)(int)>(module.resolve("fakeSoundDirectory"));
+        QVERIFY(count && directory);
+        QStringList received;
+        for (int i = 0; i < count(); ++i)
+            received << QFile::decodeName(directory(i));
+        QCOMPARE(received, directories);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -100,6 +101,9 @@ void queueKeyPress(QWidget& widget)
 // playing until stopped, so each Sync play runs into its deadline: slow, but every step runs.
 class AlwaysAudioPlayer : public QtSoundPlayer
 {
+public:
+    using QtSoundPlayer::QtSoundPlayer;
+
 protected:
     bool audioAvailable() override { return true; }
 };
@@ -125,6 +129,10 @@ private slots:
 
     void findsFiles_data();
     void findsFiles();
+    void looksInTheGameFoldersAfterTheWorkingDirectory_data();
+    void looksInTheGameFoldersAfterTheWorkingDirectory();
+    void playsFromTheGameFoldersItWasGiven_data();
+    void playsFromTheGameFoldersItWasGiven();
     void playsNothingForWhatCannotPlay_data();
     void playsNothingForWhatCannotPlay();
     void playsAGoodFile_data();
@@ -140,6 +148,7 @@ private slots:
 
 private:
     std::unique_ptr<QSoundEffect> endlessSound();
+    void makeEntries(const QDir& base, const QStringList& entries);
 
     bool m_hasAudio = false;
     QString m_startDir;
@@ -231,6 +240,108 @@ void QtSoundPlayerTest::findsFiles()
     }
     const QString found = soundFilePath(name.toStdString());
     QCOMPARE(found, expected.isEmpty() ? QString() : QDir(m_work).filePath(expected));
+}
+
+// Paths relative to m_root: work/ is the working directory; game/ and more/ are the game's
+// folders, in that order, with a missing folder between them.
+void QtSoundPlayerTest::looksInTheGameFoldersAfterTheWorkingDirectory_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a file in the working directory wins over the game's")
+        << QStringList{"work/doh.wav", "game/doh.wav"} << "doh.wav"
+        << "work/doh.wav";
+    QTest::newRow("a bare name's .wav in the working directory wins over the exact name there")
+        << QStringList{"work/Yes.wav", "game/Yes"} << "Yes"
+        << "work/Yes.wav";
+    QTest::newRow("a file only in the game's folder is found there")
+        << QStringList{"game/doh.wav"} << "doh.wav"
+        << "game/doh.wav";
+    QTest::newRow("a bare name finds its .wav in the game's folder")
+        << QStringList{"game/BigCheer.wav"} << "BigCheer"
+        << "game/BigCheer.wav";
+    QTest::newRow("the first game folder wins over a later one")
+        << QStringList{"game/Clap.wav", "more/Clap.wav"} << "Clap"
+        << "game/Clap.wav";
+    QTest::newRow("a later folder is searched past a missing one")
+        << QStringList{"more/Clap.wav"} << "Clap"
+        << "more/Clap.wav";
+    QTest::newRow("a directory in the game's folder is passed over for the next folder")
+        << QStringList{"dir:game/Clap.wav", "more/Clap.wav"} << "Clap"
+        << "more/Clap.wav";
+    QTest::newRow("a name in neither is silent")
+        << QStringList{"work/Other.wav", "game/Other.wav"} << "Clap"
+        << "";
+    QTest::newRow("a name with a slash never reaches the game's folder")
+        << QStringList{"game/sub/Doh.wav"} << "sub/Doh.wav"
+        << "";
+    QTest::newRow("a name with a backslash never reaches the game's folder")
+        << QStringList{"game/sub\\Doh.wav"} << "sub\\Doh.wav"
+        << "";
+    QTest::newRow("a name going up never reaches the folder above the game's")
+        << QStringList{"Doh.wav"} << "../Doh.wav"
+        << "";
+    QTest::newRow("an absolute path never reaches the game's folder")
+        << QStringList{"game/Doh.wav"} << "<root>/game/Doh.wav"
+        << "";
+    QTest::newRow("an empty name finds no file called .wav in the game's folder")
+        << QStringList{"game/.wav"} << ""
+        << "";
+}
+
+void QtSoundPlayerTest::looksInTheGameFoldersAfterTheWorkingDirectory()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+
+    const QDir root(m_root->path());
+    QVERIFY(root.mkpath("game"));
+    QVERIFY(root.mkpath("more"));
+    makeEntries(root, present);
+    const QStringList folders{root.filePath("game"), root.filePath("missing"),
+                              root.filePath("more")};
+    name.replace("<root>", root.path());
+
+    const QString found = soundFilePath(name.toStdString(), folders);
+    QCOMPARE(found, expected.isEmpty() ? QString() : root.filePath(expected));
+}
+
+void QtSoundPlayerTest::playsFromTheGameFoldersItWasGiven_data()
+{
+    QTest::addColumn<bool>("givenTheFolder");
+    QTest::newRow("a player given the game's folder plays a sound found only there") << true;
+    QTest::newRow("a player not given it stays silent") << false;
+}
+
+void QtSoundPlayerTest::playsFromTheGameFoldersItWasGiven()
+{
+    QFETCH(bool, givenTheFolder);
+    const QDir root(m_root->path());
+    makeEntries(root, {"game/NiceG.wav"});
+
+    AlwaysAudioPlayer player(givenTheFolder ? QStringList{root.filePath("game")} : QStringList{});
+    // Only a sound that was found and started holds a Sync play.
+    QCOMPARE(runsEventLoop([&] { player.play("NiceG", SoundMode::Sync); }), givenTheFolder);
+}
+
+void QtSoundPlayerTest::makeEntries(const QDir& base, const QStringList& entries)
+{
+    // "dir:" makes a directory, "fifo:" a pipe, anything else a short wave file.
+    for (const QString& entry : entries) {
+        if (entry.startsWith("dir:")) {
+            QVERIFY(base.mkpath(entry.mid(4)));
+            continue;
+        }
+        const QString path = base.filePath(entry.section(':', -1));
+        QVERIFY(QFileInfo(path).absoluteDir().mkpath("."));
+        if (entry.startsWith("fifo:"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            writeFile(path, pcmWav(50));
+    }
 }
 
 void QtSoundPlayerTest::playsNothingForWhatCannotPlay_data()

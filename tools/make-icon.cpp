@@ -1,0 +1,241 @@
+// Draws the program icon, a green and a pink die overlapping on a transparent background, and
+// writes it as PNG files tumbo-16.png .. tumbo-256.png in the given directory, one for each
+// size the desktop's icon themes ask for. The smallest sizes draw the dice upright on the pixel
+// grid, where tilted edges and pips would blur into each other.
+
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace tumbo {
+namespace {
+
+constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
+// Each pixel is the mean of kSamples x kSamples points, which smooths the edges.
+constexpr int kSamples = 8;
+constexpr double kPi = 3.14159265358979323846;
+
+// The drawing in units of the icon's side: (0, 0) top left, (1, 1) bottom right.
+constexpr double kDieHalfSide = 0.25;
+constexpr double kCornerRadius = 0.075;
+constexpr double kPipRadius = 0.042;
+// Distance of the outer pips from the face centre, in each axis.
+constexpr double kPipOffset = 0.125;
+constexpr double kShadowDx = 0.025;
+constexpr double kShadowDy = 0.035;
+constexpr double kShadowSoftness = 0.035;
+constexpr double kShadowStrength = 0.45;
+
+struct Colour
+{
+    double r;
+    double g;
+    double b;
+};
+
+// The same two colours as the die faces of the game.
+constexpr Colour kGreen{50, 205, 50};
+constexpr Colour kPink{255, 105, 180};
+constexpr Colour kPipColour{12, 12, 12};
+
+struct Point
+{
+    double x;
+    double y;
+};
+
+struct Die
+{
+    Point centre;
+    double degrees;
+    Colour colour;
+    // Pip centres relative to the face centre, in units of the pip offset.
+    std::vector<Point> pips;
+};
+
+// The green die lies behind, showing five; the pink one covers its lower right corner with three.
+const Die kDice[] = {
+    {{0.39, 0.38}, -14, kGreen, {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}}},
+    {{0.61, 0.62}, 10, kPink, {{1, -1}, {0, 0}, {-1, 1}}},
+};
+
+// What depends on the icon's size in pixels; lengths in units of the icon's side.
+struct Detail
+{
+    int size;
+    double halfSide;
+    double pipOffset;
+    double outline;
+    double pipRadius;
+    double shadowStrength;
+    // Small icons stand the dice upright on the pixel grid, so edges and pips stay sharp.
+    bool onGrid;
+};
+
+Detail detailFor(int size)
+{
+    const double pixel = 1.0 / size;
+    if (size >= 24) {
+        // Below 32 pixels a shadow would only darken the picture.
+        return {.size = size,
+                .halfSide = kDieHalfSide,
+                .pipOffset = kPipOffset,
+                .outline = std::max(pixel, 0.011),
+                .pipRadius = kPipRadius,
+                .shadowStrength = size < 32 ? 0.0 : kShadowStrength,
+                .onGrid = false};
+    }
+    // An odd number of pixels across each die puts its centre pip on a pixel's centre; pips
+    // and outline are a pixel wide.
+    return {.size = size,
+            .halfSide = (std::round(kDieHalfSide * size - 0.5) + 0.5) * pixel,
+            .pipOffset = std::round(kPipOffset * size) * pixel,
+            .outline = pixel,
+            .pipRadius = 0.6 * pixel,
+            .shadowStrength = 0.0,
+            .onGrid = true};
+}
+
+// A colour with its coverage, premultiplied, so layers add up with the "over" rule.
+struct Paint
+{
+    double r = 0;
+    double g = 0;
+    double b = 0;
+    double a = 0;
+};
+
+Paint over(Paint below, Colour colour, double alpha)
+{
+    const double keep = 1 - alpha;
+    return {colour.r * alpha + below.r * keep, colour.g * alpha + below.g * keep,
+            colour.b * alpha + below.b * keep, alpha + below.a * keep};
+}
+
+// The point in the die's own upright frame, its centre at the origin.
+Point toDieFrame(Point p, const Die& die, const Detail& detail)
+{
+    Point centre = die.centre;
+    double degrees = die.degrees;
+    if (detail.onGrid) {
+        centre = {(std::floor(centre.x * detail.size) + 0.5) / detail.size,
+                  (std::floor(centre.y * detail.size) + 0.5) / detail.size};
+        degrees = 0;
+    }
+    const double angle = -degrees * kPi / 180.0;
+    const double dx = p.x - centre.x;
+    const double dy = p.y - centre.y;
+    return {dx * std::cos(angle) - dy * std::sin(angle),
+            dx * std::sin(angle) + dy * std::cos(angle)};
+}
+
+// Signed distance to the edge of an upright rounded square at the origin: negative inside.
+double roundedSquareDistance(Point local, double halfSide)
+{
+    const double cornerRadius = halfSide * kCornerRadius / kDieHalfSide;
+    const double straight = halfSide - cornerRadius;
+    const double qx = std::fabs(local.x) - straight;
+    const double qy = std::fabs(local.y) - straight;
+    const double outside = std::hypot(std::fmax(qx, 0.0), std::fmax(qy, 0.0));
+    const double inside = std::fmin(std::fmax(qx, qy), 0.0);
+    return outside + inside - cornerRadius;
+}
+
+double smoothStep(double from, double to, double x)
+{
+    const double t = std::clamp((x - from) / (to - from), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// The die's face at a point inside it, lit from the top left.
+Colour faceAt(Point local, double edge, const Detail& detail, const Die& die)
+{
+    if (edge > -detail.outline)
+        return kPipColour;
+    for (const Point& pip : die.pips) {
+        const double dx = local.x - pip.x * detail.pipOffset;
+        const double dy = local.y - pip.y * detail.pipOffset;
+        if (dx * dx + dy * dy < detail.pipRadius * detail.pipRadius)
+            return kPipColour;
+    }
+    const double towardsLight = -(local.x + local.y) / (4 * detail.halfSide);
+    const double light = 1.0 + 0.35 * towardsLight;
+    return {std::min(die.colour.r * light, 255.0), std::min(die.colour.g * light, 255.0),
+            std::min(die.colour.b * light, 255.0)};
+}
+
+Paint sceneAt(Point p, const Detail& detail)
+{
+    Paint paint;
+    for (const Die& die : kDice) {
+        const Point shadowPoint{p.x - kShadowDx, p.y - kShadowDy};
+        const double shadowEdge =
+            roundedSquareDistance(toDieFrame(shadowPoint, die, detail), detail.halfSide);
+        const double shade =
+            detail.shadowStrength * (1 - smoothStep(-kShadowSoftness, kShadowSoftness, shadowEdge));
+        paint = over(paint, Colour{0, 0, 0}, shade);
+
+        const Point local = toDieFrame(p, die, detail);
+        const double edge = roundedSquareDistance(local, detail.halfSide);
+        if (edge < 0)
+            paint = over(paint, faceAt(local, edge, detail, die), 1.0);
+    }
+    return paint;
+}
+
+QImage drawIcon(int size)
+{
+    const Detail detail = detailFor(size);
+    QImage image(size, size, QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < size; ++y) {
+        unsigned char* row = image.scanLine(y);
+        for (int x = 0; x < size; ++x) {
+            Paint sum;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const Point p{(x + (sx + 0.5) / kSamples) / size,
+                                  (y + (sy + 0.5) / kSamples) / size};
+                    const Paint c = sceneAt(p, detail);
+                    sum.r += c.r;
+                    sum.g += c.g;
+                    sum.b += c.b;
+                    sum.a += c.a;
+                }
+            }
+            const double n = kSamples * kSamples;
+            const auto channel = [](double value) {
+                return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0, 255.0)));
+            };
+            unsigned char* out = row + x * 4;
+            out[0] = channel(sum.r / n);
+            out[1] = channel(sum.g / n);
+            out[2] = channel(sum.b / n);
+            out[3] = channel(sum.a / n * 255);
+        }
+    }
+    return image;
+}
+
+} // namespace
+} // namespace tumbo
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-DIRECTORY\n", argv[0]);
+        return 2;
+    }
+    for (const int size : tumbo::kSizes) {
+        const std::string path = std::string(argv[1]) + "/tumbo-" + std::to_string(size) + ".png";
+        if (!tumbo::drawIcon(size).save(QString::fromStdString(path), "PNG")) {
+            std::fprintf(stderr, "%s: cannot write the icon\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
