@@ -5,14 +5,47 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tumbo {
 
+namespace {
+
+// Whether the file about to be appended to, as it stood when opened, ends where a new line can
+// start: after CR or LF, or after nothing but a byte order mark. It is read through a descriptor
+// of its own, since the appending one may only write; a file that cannot be read counts as ended.
+bool endsWithLineEnd(const std::string& fileName, const struct stat& written)
+{
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (!S_ISREG(written.st_mode) || written.st_size == 0)
+        return true;
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    struct stat read
+    {
+    };
+    char tail[3] = {'\n', '\n', '\n'};
+    const off_t tailSize = written.st_size < 3 ? written.st_size : 3;
+    if (::fstat(fd, &read) == 0 && read.st_dev == written.st_dev && read.st_ino == written.st_ino) {
+        [[maybe_unused]] const ssize_t got =
+            ::pread(fd, tail, static_cast<std::size_t>(tailSize), written.st_size - tailSize);
+    }
+    ::close(fd);
+    const char last = tail[tailSize - 1];
+    return last == '\n' || last == '\r' ||
+           (written.st_size == 3 && std::string_view(tail, 3) == ByteOrderMark);
+}
+
+} // namespace
+
 Status appendLine(const std::string& fileName, const std::string& line)
 {
-    const int fd = ::open(fileName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Not blocking: a pipe nobody reads fails at once instead of holding the game up.
+    const int fd =
+        ::open(fileName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return systemFailure("Cannot open", fileName, errno);
 
@@ -25,7 +58,10 @@ Status appendLine(const std::string& fileName, const std::string& line)
         return systemFailure("Cannot open", fileName, error);
     }
 
-    const std::string record = line + "\r\n";
+    std::string record = line + "\r\n";
+    // A last line left without its end by an editor would swallow the record into itself.
+    if (!endsWithLineEnd(fileName, before))
+        record.insert(0, "\r\n");
     const ssize_t written = ::write(fd, record.data(), record.size());
     if (written != static_cast<ssize_t>(record.size())) {
         const int error = written < 0 ? errno : ENOSPC;
@@ -46,8 +82,13 @@ Result<std::vector<std::string>> readLinesIfPresent(const std::string& fileName)
     const Result<FileContent> file = readWholeFile(fileName);
     if (!file.ok())
         return Status::failure(file.error());
-    if (!file.value().text)
-        return std::vector<std::string>();
+    if (!file.value().text) {
+        // A history nobody may read is not an empty one: its games would silently vanish
+        // from the averages.
+        if (file.value().openError == ENOENT)
+            return std::vector<std::string>();
+        return systemFailure("Cannot read", fileName, file.value().openError);
+    }
     return splitLines(*file.value().text);
 }
 

@@ -8,10 +8,11 @@
 namespace tumbo {
 
 // Appends one line and CR LF to the file, creating it when it does not exist.
-// The line goes in whole or not at all; nothing already there is touched.
+// The line goes in whole or not at all; nothing already there is touched, but a
+// last line without its end gets one first.
 Status appendLine(const std::string& fileName, const std::string& line);
 
-// The lines of a file; a file that cannot be opened gives no lines.
+// The lines of a file; a file that does not exist gives no lines, one that cannot be read fails.
 Result<std::vector<std::string>> readLinesIfPresent(const std::string& fileName);
 
 } // namespace tumbo

@@ -1,5 +1,8 @@
 #include "HistoryRecord.h"
 
+#include "TextCut.h"
+#include "TextEncoding.h"
+
 #include <cstdio>
 
 namespace tumbo {
@@ -28,9 +31,9 @@ std::string rightAlignedIn4(long long value)
 
 std::optional<int> parseScoreField(std::string_view line)
 {
-    if (line.size() <= ScoreFieldStart)
-        return std::nullopt;
-    std::string_view field = line.substr(ScoreFieldStart, ScoreFieldLength);
+    // Positions count characters: a record from an older file may hold letters of more than
+    // one byte before its score.
+    const std::string_view field = charactersAt(line, ScoreFieldStart, ScoreFieldLength);
     std::size_t i = 0;
     while (i < field.size() && field[i] == ' ')
         ++i;
@@ -52,18 +55,23 @@ std::optional<int> parseScoreField(std::string_view line)
 
 std::vector<std::string> splitLines(std::string_view content)
 {
+    // A byte order mark is an editor's, not part of the first line.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (content.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        content.remove_prefix(ByteOrderMark.size());
+
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < content.size(); ++i) {
         if (content[i] != '\r' && content[i] != '\n')
             continue;
-        lines.emplace_back(content.substr(start, i - start));
+        lines.push_back(legacyLineToUtf8(content.substr(start, i - start)));
         if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < content.size())
-        lines.emplace_back(content.substr(start));
+        lines.push_back(legacyLineToUtf8(content.substr(start)));
     return lines;
 }
 

@@ -115,6 +115,11 @@ std::vector<std::string> parseRoster(std::string_view content)
 std::string formatRoster(const std::vector<std::string>& names)
 {
     std::string content;
+    // The reader drops a byte order mark at the start of the file; a first name that begins
+    // with one (U+FEFF) keeps it behind a mark of the file's own.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (!names.empty() && names.front().starts_with(ByteOrderMark))
+        content += ByteOrderMark;
     for (const std::string& name : names)
         content += cutToCharacters(name, PlayerNameLength) + "\r\n";
     return content;

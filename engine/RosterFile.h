@@ -12,10 +12,11 @@ namespace tumbo {
 // The roster of player names, in the order they were added, in the working directory.
 inline constexpr char PlayerNameFile[] = "PlayerNm.Dat";
 
-// Each line's first PlayerNameLength characters; lines end in CR LF, LF or CR.
+// Each line's first PlayerNameLength characters, the lines read as splitLines reads them.
 std::vector<std::string> parseRoster(std::string_view content);
 
-// Every name cut to PlayerNameLength characters, each followed by CR LF.
+// Every name cut to PlayerNameLength characters, each followed by CR LF; what parseRoster reads
+// back as the same names.
 std::string formatRoster(const std::vector<std::string>& names);
 
 // The names of the roster file; a file that does not exist is an empty roster.

@@ -2,6 +2,7 @@
 
 #include "HistoryRecord.h"
 #include "SoundEffects.h"
+#include "TextCut.h"
 
 #include <cstdio>
 
@@ -11,14 +12,17 @@ namespace {
 
 constexpr std::int64_t LastGamesWindow = 10;
 
-// The value of count digits at text[from..], or -1 when one of them is no digit.
-int digitsAt(std::string_view text, std::size_t from, std::size_t count)
+// The value of the count characters from position first of a line, or -1 unless all are digits.
+int digitsAt(std::string_view line, std::size_t first, std::size_t count)
 {
+    const std::string_view digits = charactersAt(line, first, count);
+    if (digits.size() != count)
+        return -1;
     int value = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-        if (text[i] < '0' || text[i] > '9')
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
             return -1;
-        value = value * 10 + (text[i] - '0');
+        value = value * 10 + (c - '0');
     }
     return value;
 }
@@ -61,8 +65,7 @@ Average averageOf(std::int64_t sum, std::int64_t count)
 
 std::optional<CalendarDate> parseRecordDate(std::string_view line)
 {
-    if (line.size() < 10)
-        return std::nullopt;
+    // Positions count characters, so a separator of more than one byte keeps the fields in place.
     const CalendarDate date{digitsAt(line, 6, 4), digitsAt(line, 0, 2), digitsAt(line, 3, 2)};
     if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
         date.day > daysInMonth(date.year, date.month))

@@ -2,15 +2,45 @@
 
 namespace tumbo {
 
+namespace {
+
+// The start of the character index characters after the one at byte from, or the text's size
+// when it ends first. A stray continuation byte belongs to the character before it.
+std::size_t characterStart(std::string_view text, std::size_t from, std::size_t index)
+{
+    std::size_t i = from;
+    for (; index > 0 && i < text.size(); --index) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            ++i;
+    }
+    return i < text.size() ? i : text.size();
+}
+
+} // namespace
+
+std::string_view charactersAt(std::string_view text, std::size_t first, std::size_t count)
+{
+    // Where every byte up to the part's end is ASCII, bytes are characters.
+    const std::size_t asciiEnd = first + count < text.size() ? first + count : text.size();
+    unsigned char high = 0;
+    for (std::size_t i = 0; i < asciiEnd; ++i)
+        high |= static_cast<unsigned char>(text[i]);
+    const bool strayFollows =
+        asciiEnd < text.size() && (static_cast<unsigned char>(text[asciiEnd]) & 0xC0) == 0x80;
+    if ((high & 0x80) == 0 && !strayFollows) {
+        const std::size_t begin = first < asciiEnd ? first : asciiEnd;
+        return text.substr(begin, asciiEnd - begin);
+    }
+
+    const std::size_t begin = characterStart(text, 0, first);
+    const std::size_t end = characterStart(text, begin, count);
+    return text.substr(begin, end - begin);
+}
+
 std::string cutToCharacters(const std::string& text, std::size_t count)
 {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-        if (!continuation && characters++ == count)
-            return text.substr(0, i);
-    }
-    return text;
+    return std::string(charactersAt(text, 0, count));
 }
 
 } // namespace tumbo

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tumbo {
@@ -14,11 +15,28 @@ Status systemFailure(const std::string& what, const std::string& fileName, int e
 
 Result<FileContent> readWholeFile(const std::string& fileName)
 {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe in the file's place must not hold the game up.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return FileContent{std::nullopt, errno};
 
+    struct stat file
+    {
+    };
+    if (::fstat(fd, &file) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return systemFailure("Cannot read", fileName, error);
+    }
     std::string content;
+    // Only a plain file holds lines. A device or a pipe in its place (a link to /dev/full,
+    // say) reads as empty instead of without end; a directory fails in read() below.
+    if (!S_ISREG(file.st_mode) && !S_ISDIR(file.st_mode)) {
+        ::close(fd);
+        return FileContent{std::move(content), 0};
+    }
+    if (S_ISREG(file.st_mode))
+        content.reserve(static_cast<std::size_t>(file.st_size));
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);

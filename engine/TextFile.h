@@ -18,7 +18,7 @@ struct FileContent
 
 // Reads a whole file. Failing to open it is an answer, not an error: the
 // caller decides what a missing or locked file means. A read error after the
-// file was opened is an error.
+// file was opened is an error. Anything but a plain file or a directory reads as empty.
 Result<FileContent> readWholeFile(const std::string& fileName);
 
 } // namespace tumbo

@@ -1,9 +1,12 @@
 #include "Clock.h"
 #include "HistoryFile.h"
 #include "HistoryRecord.h"
+#include "StatFigures.h"
 #include "support/GameFixture.h"
+#include "support/OrdinaryUser.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tumbo::test {
@@ -36,7 +39,7 @@ TEST(HistoryScoreField, acceptsLeadingSpacesAndOneSignOnly)
 {
     const struct
     {
-        const char* line;
+        std::string line;
         std::optional<int> score;
     } cases[] = {
         {"03/07/2026|09:05| 377", 377},
@@ -53,19 +56,61 @@ TEST(HistoryScoreField, acceptsLeadingSpacesAndOneSignOnly)
         {"03/07/2026|09:05| 1 2", std::nullopt},
         {"03/07/2026|09:05|5   ", std::nullopt},
         {"", std::nullopt},
+        {"03\u00B707\u00B72026|09:05| 377", 377},
+        {"03/07/2026|09:05|\xC2\xB3 12", std::nullopt},
+        {std::string("03/07/2026|09:05|\0 12", 21), std::nullopt},
+        {std::string("\0\0/07/2026|09:05| 377", 21), 377},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.score, parseScoreField(c.line)) << '"' << c.line << '"';
 }
 
-TEST(HistoryLines, endWithCrLfLfOrCr)
+struct LinesCase
 {
-    using Lines = std::vector<std::string>;
-    EXPECT_EQ((Lines{"a", "b"}), splitLines("a\r\nb\r\n"));
-    EXPECT_EQ((Lines{"a", "b", "c"}), splitLines("a\nb\rc"));
-    EXPECT_EQ((Lines{"a", "", "b"}), splitLines("a\n\nb\n"));
-    EXPECT_EQ((Lines{""}), splitLines("\r\n"));
-    EXPECT_EQ(Lines{}, splitLines(""));
+    const char* what;
+    std::string content;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class HistoryLines : public ::testing::TestWithParam<LinesCase>
+{
+};
+
+TEST_P(HistoryLines, splitAtEveryLineEndAndComeOutAsUtf8)
+{
+    EXPECT_EQ(GetParam().lines, splitLines(GetParam().content));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HistoryLines,
+    ::testing::Values(LinesCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                      LinesCase{"lf_and_cr_alone", "a\nb\rc", {"a", "b", "c"}},
+                      LinesCase{"blank_lines_keep_their_place", "a\n\nb\n", {"a", "", "b"}},
+                      LinesCase{"cr_cr_lf_is_a_blank_line_too", "a\r\r\nb", {"a", "", "b"}},
+                      LinesCase{"one_blank_line", "\r\n", {""}}, LinesCase{"empty_file", "", {}},
+                      LinesCase{"no_end_on_the_last_line", "a\r\nb", {"a", "b"}},
+                      LinesCase{"nul_bytes_stay_in_their_line",
+                                std::string("a\0b\r\n\0\r\n", 8),
+                                {std::string("a\0b", 3), std::string(1, '\0')}},
+                      LinesCase{"byte_order_mark_is_dropped", "\uFEFFa\r\nb", {"a", "b"}},
+                      LinesCase{"windows_1252_line_beside_a_utf8_one",
+                                "Ren\xE9\r\nRen\xC3\xA9\r\n",
+                                {"Ren\xC3\xA9", "Ren\xC3\xA9"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(HistoryLines, aLineOfTenMegabytesIsReadWhole)
+{
+    const std::string line = "03/07/2026|09:05| 377" + std::string(10'000'000, 'x');
+    const std::vector<std::string> lines = splitLines(line + "\r\n03/07/2026|09:05|   5");
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ(line, lines[0]);
+    EXPECT_EQ(377, parseScoreField(lines[0]));
+    EXPECT_EQ(191, averageScore(lines));
 }
 
 TEST(HistoryAverage, countsEveryLineAndDropsTheFraction)
@@ -129,16 +174,81 @@ TEST_F(HistoryFiles, anExistingFileIsAppendedToNeverRewritten)
     EXPECT_EQ("   3", average(3)) << "the damaged line is a game of 0";
 }
 
-TEST_F(HistoryFiles, anEmptyFileAveragesZero)
+TEST_F(HistoryFiles, aLastLineLeftWithoutItsEndKeepsItsOwnLine)
 {
-    writeFile("Bob.DAT", "");
-    EXPECT_EQ("   0", average(3));
+    const struct
+    {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"03/07/2026|09:05| 100", "03/07/2026|09:05| 100\r\n03/07/2026|09:05|  42\r\n"},
+        {"03/07/2026|09:05| 100\n", "03/07/2026|09:05| 100\n03/07/2026|09:05|  42\r\n"},
+        {"03/07/2026|09:05| 100\r", "03/07/2026|09:05| 100\r03/07/2026|09:05|  42\r\n"},
+        {"\uFEFF", "\uFEFF03/07/2026|09:05|  42\r\n"},
+        {"", "03/07/2026|09:05|  42\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile("Ann.DAT", c.before);
+        ASSERT_TRUE(recordFor(1, 42).ok());
+        EXPECT_EQ(c.after, readFile("Ann.DAT")) << '"' << c.before << '"';
+    }
+    EXPECT_EQ("  42", average(1));
+}
+
+TEST_F(HistoryFiles, damagedFilesAreReadByTheirLines)
+{
+    const struct
+    {
+        const char* what;
+        std::string content;
+        const char* average;
+    } cases[] = {
+        {"an empty file", "", "   0"},
+        {"lines ended by LF or CR alone and none at the end",
+         "03/07/2026|09:05| 100\n03/07/2026|09:05| 200\r03/07/2026|09:05| 300", " 200"},
+        {"a file of NUL bytes is one game of 0", std::string(64, '\0'), "   0"},
+        {"NUL bytes beside a record", std::string("\0\0/07/2026|09:05| 300\r\n\0\r\n", 26), " 150"},
+        {"a record made with a Windows-1252 date separator", "03\26707\2672026|09:05| 300\r\n",
+         " 300"},
+        {"a line of ten megabytes", "03/07/2026|09:05| 300" + std::string(10'000'000, '9'), " 300"},
+        {"a byte order mark before the first record", "\uFEFF03/07/2026|09:05| 300", " 300"},
+    };
+    for (const auto& c : cases) {
+        writeFile("Bob.DAT", c.content);
+        EXPECT_EQ(c.average, average(3)) << c.what;
+    }
+}
+
+TEST_F(HistoryFiles, aMillionGamesAreAllCounted)
+{
+    // Scores 100 to 499, each 2,500 times: 299.5 on average, the last game 499.
+    std::string content;
+    for (int game = 0; game < 1'000'000; ++game) {
+        content += formatHistoryRecord({2000 + game % 27, 1 + game % 12, 1 + game % 28, 20, 15},
+                                       {'/', ':'}, 100 + game % 400) +
+                   "\r\n";
+    }
+    writeFile("Ann.DAT", content);
+    EXPECT_EQ(" 299", average(1));
+
+    const Result<std::vector<std::string>> lines = readLinesIfPresent("Ann.DAT");
+    ASSERT_TRUE(lines.ok()) << lines.error();
+    const std::optional<StatFigures> figures =
+        computeStatFigures(lines.value(), StatMode::AfterGame);
+    ASSERT_TRUE(figures.has_value());
+    EXPECT_EQ(1'000'000, figures->gamesPlayed);
+    EXPECT_EQ("299.5000", formatAverage(figures->averageNow));
+    EXPECT_EQ(499, figures->thisGameScore);
+    EXPECT_EQ(1, figures->rank);
+    // The first 499 is game 399 (counted from 0), played on 04/08/2021.
+    EXPECT_EQ((DatedScore{499, CalendarDate{2021, 4, 8}}), figures->highGame);
+    EXPECT_EQ((DatedScore{100, CalendarDate{2000, 1, 1}}), figures->lowGame);
 }
 
 TEST_F(HistoryFiles, aNameThatIsNoPlainFileNameIsRefused)
 {
     std::filesystem::create_directory("sub");
-    for (const char* name : {"../Ann", "sub/Ann", "/tmp/x", ".."}) {
+    for (const std::string name : {"../Ann", "sub/Ann", "/tmp/x", "..", "An\tn", "An\xC2\x85n"}) {
         state().PlayerName[1] = name;
         const Status recorded = recordFor(1, 5);
         ASSERT_FALSE(recorded.ok()) << name;
@@ -147,20 +257,56 @@ TEST_F(HistoryFiles, aNameThatIsNoPlainFileNameIsRefused)
     }
     EXPECT_TRUE(std::filesystem::is_empty("sub"));
     EXPECT_FALSE(std::filesystem::exists("../Ann.DAT"));
+    EXPECT_EQ(std::filesystem::path("sub"),
+              std::filesystem::directory_iterator(".")->path().filename())
+        << "nothing else was made here";
 }
 
+// What stands where a player's history should be, and what the system says when it is written.
 struct FailureCase
 {
     const char* name;
-    void (*prepare)();
+    void (*prepare)(const char* historyFile);
+    const char* failed; // what could not be done, before the file's name
     const char* systemText;
-    bool meaninglessForRoot;
+    bool needsOrdinaryUser;
+
+    std::string message(const std::string& file) const
+    {
+        return std::string(failed) + " \"" + file + "\": " + systemText;
+    }
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os)
 {
     *os << c.name;
 }
+
+std::string testName(const ::testing::TestParamInfo<FailureCase>& info)
+{
+    return info.param.name;
+}
+
+const FailureCase appendFailures[] = {
+    {"directory_in_the_way", [](const char* file) { std::filesystem::create_directory(file); },
+     "Cannot open", "Is a directory", false},
+    {"full_disk", [](const char* file) { std::filesystem::create_symlink("/dev/full", file); },
+     "Cannot write to", "No space left on device", false},
+    {"pipe_nobody_reads", [](const char* file) { ASSERT_EQ(0, ::mkfifo(file, 0600)); },
+     "Cannot open", "No such device or address", false},
+    {"read_only_file",
+     [](const char* file) {
+         writeFile(file, "03/07/2026|09:05|   7\r\n");
+         std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+     },
+     "Cannot open", "Permission denied", true},
+    {"read_only_directory",
+     [](const char*) {
+         std::filesystem::permissions(".", std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_exec);
+     },
+     "Cannot open", "Permission denied", true},
+};
 
 class HistoryFailures : public HistoryFiles, public ::testing::WithParamInterface<FailureCase>
 {
@@ -169,77 +315,117 @@ class HistoryFailures : public HistoryFiles, public ::testing::WithParamInterfac
 TEST_P(HistoryFailures, areReportedWithTheSystemTextAndWriteNothing)
 {
     const FailureCase& c = GetParam();
-    if (c.meaninglessForRoot && ::geteuid() == 0)
-        GTEST_SKIP() << "root may write any file";
-    c.prepare();
+    if (c.needsOrdinaryUser && runningAsRoot())
+        GTEST_SKIP() << RootIsNotRefused;
+    c.prepare("Ann.DAT");
+    const bool wasFile = std::filesystem::is_regular_file("Ann.DAT");
+    const std::string before = wasFile ? readFile("Ann.DAT") : "";
+
     const Status recorded = recordFor(1, 42);
+
     ASSERT_FALSE(recorded.ok());
-    EXPECT_NE(std::string::npos, recorded.error().find(c.systemText)) << recorded.error();
-    EXPECT_NE(std::string::npos, recorded.error().find("Ann.DAT")) << recorded.error();
+    EXPECT_EQ(c.message("Ann.DAT"), recorded.error());
+    if (wasFile) {
+        EXPECT_EQ(before, readFile("Ann.DAT"));
+    }
 }
 
-const FailureCase failureCases[] = {
-    {"directory_in_the_way", [] { std::filesystem::create_directory("Ann.DAT"); }, "Is a directory",
-     false},
-    {"full_disk", [] { std::filesystem::create_symlink("/dev/full", "Ann.DAT"); },
-     "No space left on device", false},
-    {"read_only_file",
-     [] {
-         writeFile("Ann.DAT", "");
-         std::filesystem::permissions("Ann.DAT", std::filesystem::perms::owner_read);
+INSTANTIATE_TEST_SUITE_P(Table, HistoryFailures, ::testing::ValuesIn(appendFailures), testName);
+
+// A history that exists but cannot be read is reported, never taken for an empty one.
+const FailureCase readFailures[] = {
+    {"directory_in_the_way", [](const char* file) { std::filesystem::create_directory(file); },
+     "Cannot read", "Is a directory", false},
+    {"file_nobody_may_read",
+     [](const char* file) {
+         writeFile(file, "03/07/2026|09:05| 300\r\n");
+         std::filesystem::permissions(file, std::filesystem::perms::owner_write);
      },
-     "Permission denied", true},
+     "Cannot read", "Permission denied", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, HistoryFailures, ::testing::ValuesIn(failureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(HistoryFiles, unreadableHistoryStopsTheNewGameBeforeAnythingChanges)
+class HistoryReadFailures : public HistoryFiles, public ::testing::WithParamInterface<FailureCase>
 {
-    std::filesystem::create_directory("Bob.DAT");
+};
+
+TEST_P(HistoryReadFailures, stopTheNewGameBeforeAnythingChanges)
+{
+    const FailureCase& c = GetParam();
+    if (c.needsOrdinaryUser && runningAsRoot())
+        GTEST_SKIP() << RootIsNotRefused;
+    c.prepare("Bob.DAT");
+    const std::string message = c.message("Bob.DAT");
     const Result<std::string> text = game.SeatAverageText(3);
     ASSERT_FALSE(text.ok());
-    EXPECT_NE(std::string::npos, text.error().find("Is a directory"));
+    EXPECT_EQ(message, text.error());
+    const Result<std::vector<std::string>> lines = readLinesIfPresent("Bob.DAT");
+    ASSERT_FALSE(lines.ok());
+    EXPECT_EQ(message, lines.error());
 
     game.NewGame();
-    EXPECT_EQ(std::vector<std::string>{"Cannot read \"Bob.DAT\": Is a directory"},
-              view.entriesAfter("error: "));
+    EXPECT_EQ(std::vector<std::string>{message}, view.entriesAfter("error: "));
     EXPECT_TRUE(view.sounds().empty()) << "no roll";
     EXPECT_EQ(0, state().DumpersLeft[1]);
 }
 
-class FailedRecords : public GameFixture
+INSTANTIATE_TEST_SUITE_P(Table, HistoryReadFailures, ::testing::ValuesIn(readFailures), testName);
+
+TEST_F(HistoryFiles, aDeviceOrPipeInTheHistorysPlaceHoldsNoGames)
 {
+    std::filesystem::create_symlink("/dev/full", "Ann.DAT");
+    std::filesystem::create_symlink("/dev/null", "Bob.DAT");
+    state().PlayerName[2] = "Zoe";
+    ASSERT_EQ(0, ::mkfifo("Zoe.DAT", 0600));
+    for (int seat = 1; seat <= 3; ++seat)
+        EXPECT_EQ("   0", average(seat)) << "seat " << seat << " reads at once and finds nothing";
+}
+
+// A record that cannot be written ends the event that asked for it.
+class FailedRecords : public GameFixture, public ::testing::WithParamInterface<FailureCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam().needsOrdinaryUser && runningAsRoot())
+            GTEST_SKIP() << RootIsNotRefused;
+    }
+    void expectOneError(const std::string& file)
+    {
+        EXPECT_EQ(std::vector<std::string>{GetParam().message(file)}, view.entriesAfter("error: "));
+    }
 };
 
-TEST_F(FailedRecords, stopTheRestOfTheTurn)
+TEST_P(FailedRecords, stopTheRestOfTheTurn)
 {
     start({"Ann"});
-    std::filesystem::create_directory("Ann.DAT");
     for (int turn = 0; turn < 12; ++turn)
         playTurn(CategoryRows[turn], "65432 gpgpg");
     playTurn(BoardRow::Dumper, "65432 gpgpg");
     playTurn(BoardRow::Dumper, "65432 gpgpg");
+    GetParam().prepare("Ann.DAT");
     view.clear();
     playTurn(BoardRow::Dumper, "65432 gpgpg");
-    ASSERT_EQ(1u, view.entriesAfter("error: ").size());
-    EXPECT_NE(std::string::npos, view.entriesAfter("error: ")[0].find("Is a directory"));
+    expectOneError("Ann.DAT");
     EXPECT_TRUE(view.entriesAfter("stat board").empty());
     EXPECT_TRUE(view.entriesAfter("sound YFTUYD.wav").empty());
 }
 
-TEST_F(FailedRecords, stopTheAbandonAndLeaveTheGameRunning)
+TEST_P(FailedRecords, stopTheAbandonAndLeaveTheGameRunning)
 {
     start({"Ann", "Bob"});
     playTurn(BoardRow::Ones, "11111 gpgpg");
-    std::filesystem::create_directory("Bob.DAT");
+    GetParam().prepare("Bob.DAT");
     view.answerYes = true;
     game.New1Click();
-    EXPECT_EQ(1u, view.entriesAfter("error: ").size());
+    // A read-only directory refuses seat 1's record already.
+    const bool refusesEveryFile = GetParam().name == std::string("read_only_directory");
+    expectOneError(refusesEveryFile ? "Ann.DAT" : "Bob.DAT");
     EXPECT_EQ(2, state().CurrentSeat) << "the turn stays with the seat playing";
     EXPECT_EQ("5", cell(1, BoardRow::Ones)) << "no new game";
     EXPECT_FALSE(state().GameIdle);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedRecords, ::testing::ValuesIn(appendFailures), testName);
 
 } // namespace
 } // namespace tumbo::test

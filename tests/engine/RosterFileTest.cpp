@@ -1,4 +1,5 @@
 #include "RosterFile.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +23,6 @@ std::set<std::string> filesIn(const fs::path& directory)
     for (const fs::directory_entry& entry : fs::directory_iterator(directory))
         names.insert(entry.path().filename().string());
     return names;
-}
-
-bool runningAsRoot()
-{
-    return ::geteuid() == 0;
 }
 
 // A row's sentence as a test name: "a blank line" -> "a_blank_line".
@@ -76,7 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"\xC3\x85sa\xC3\x85sa\xC3\x85sa\xC3\x85"}},
         ParseCase{
             "duplicates are kept in file order", "Ann\r\nBob\r\nAnn\r\n", {"Ann", "Bob", "Ann"}},
-        ParseCase{"spaces are part of the name", "  Ann   \r\n", {"  Ann   "}}),
+        ParseCase{"spaces are part of the name", "  Ann   \r\n", {"  Ann   "}},
+        ParseCase{"a Windows-1252 line is read as such before the cut",
+                  "Ren\351e Dupont\r\n\212\232\r\n",
+                  {"Ren\u00E9e Dupo", "\u0160\u0161"}},
+        ParseCase{
+            "NUL bytes stay in the name", std::string("A\0n\r\n", 5), {std::string("A\0n", 3)}},
+        ParseCase{"a byte order mark is not part of the first name",
+                  "\uFEFFBartholomew\r\n",
+                  {"Bartholome"}},
+        ParseCase{"a line of ten megabytes gives its first 10 characters",
+                  "Bartholomew" + std::string(10'000'000, 'x') + "\r\nAnn",
+                  {"Bartholome", "Ann"}}),
     sentence<ParseCase>);
 
 struct FormatCase
@@ -120,10 +127,29 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"a name of spaces only is written unchanged", {"   "}, "   \r\n"},
         FormatCase{"a 12-character name is cut to 10", {"Christabella"}, "Christabel\r\n"},
         FormatCase{"an empty name keeps its line", {"Ann", "", "Bob"}, "Ann\r\n\r\nBob\r\n"},
+        FormatCase{"a first name that begins with U+FEFF goes behind a byte order mark",
+                   {"\uFEFFAnn", "\uFEFFBob"},
+                   "\uFEFF\uFEFFAnn\r\n\uFEFFBob\r\n"},
         FormatCase{"a cut never splits a letter",
                    {"\xC3\x85sa\xC3\x85sa\xC3\x85sa\xC3\x85sa"},
                    "\xC3\x85sa\xC3\x85sa\xC3\x85sa\xC3\x85\r\n"}),
     sentence<FormatCase>);
+
+TEST(RosterReading, readsBackWhatWasWritten)
+{
+    const Names names[] = {
+        {"Ann", "", "   ", "Ren\u00E9e"},
+        {"\uFEFFAnn", "Bob"},
+        {std::string("A\0n", 3), "\xE2\x82\xAC"},
+    };
+    for (const Names& written : names) {
+        TempWorkDir dir;
+        ASSERT_TRUE(writeRoster(written).ok());
+        const Result<Names> read = readRoster();
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(written, read.value());
+    }
+}
 
 TEST(RosterReading, aMissingFileIsAnEmptyRoster)
 {
@@ -135,6 +161,35 @@ TEST(RosterReading, aMissingFileIsAnEmptyRoster)
     ASSERT_TRUE(count.ok()) << count.error();
     EXPECT_EQ(0u, count.value());
     EXPECT_FALSE(fs::exists(PlayerNameFile)) << "reading creates nothing";
+}
+
+TEST(RosterReading, aDeviceOrPipeInTheRostersPlaceReadsAsEmptyAtOnce)
+{
+    for (const char* device : {"/dev/null", "/dev/full", "/dev/zero"}) {
+        TempWorkDir dir;
+        fs::create_symlink(device, PlayerNameFile);
+        const Result<Names> names = readRoster();
+        ASSERT_TRUE(names.ok()) << names.error();
+        EXPECT_TRUE(names.value().empty()) << device;
+    }
+    TempWorkDir dir;
+    ASSERT_EQ(0, ::mkfifo(PlayerNameFile, 0600));
+    const Result<Names> names = readRoster();
+    ASSERT_TRUE(names.ok()) << names.error();
+    EXPECT_TRUE(names.value().empty());
+    const Status written = writeRoster({"Ann"});
+    ASSERT_FALSE(written.ok()) << "nobody reads the pipe";
+    EXPECT_EQ("Cannot write \"PlayerNm.Dat\": No such device or address", written.error());
+}
+
+TEST(RosterReading, aWindows1252RosterIsWrittenBackInUtf8)
+{
+    TempWorkDir dir;
+    writeFile(PlayerNameFile, "Ren\xE9\r\nAnn\r\n\x80uro\r\n");
+    const Result<Names> names = readRoster();
+    ASSERT_TRUE(names.ok()) << names.error();
+    ASSERT_TRUE(writeRoster(names.value()).ok());
+    EXPECT_EQ("Ren\u00E9\r\nAnn\r\n\u20ACuro\r\n", readFile(PlayerNameFile));
 }
 
 TEST(RosterReading, countsBlankLinesToo)
@@ -153,38 +208,69 @@ TEST(RosterReading, countsBlankLinesToo)
     }
 }
 
-TEST(RosterReading, aRosterThatExistsButCannotBeReadIsReported)
+struct ReadFailureCase
 {
-    TempWorkDir dir;
-    fs::create_directory(PlayerNameFile);
-    const Result<Names> names = readRoster();
-    ASSERT_FALSE(names.ok());
-    EXPECT_EQ("Cannot read \"PlayerNm.Dat\": Is a directory", names.error());
-    EXPECT_FALSE(countRosterLines().ok());
+    const char* what;
+    void (*arrange)();
+    const char* error;
+    bool needsOrdinaryUser;
+};
+
+void PrintTo(const ReadFailureCase& c, std::ostream* out)
+{
+    *out << c.what;
 }
 
-TEST(RosterReading, anUnreadableRosterIsNotTakenForAnEmptyOne)
+class RosterReadFailure : public ::testing::TestWithParam<ReadFailureCase>
 {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root reads every file";
+protected:
     TempWorkDir dir;
-    writeFile(PlayerNameFile, "Ann\r\n");
-    fs::permissions(PlayerNameFile, fs::perms::none);
+};
+
+// Taking an unreadable roster for an empty one would let the next write replace its names.
+TEST_P(RosterReadFailure, isReportedWithTheSystemsText)
+{
+    const ReadFailureCase& c = GetParam();
+    if (c.needsOrdinaryUser && runningAsRoot())
+        GTEST_SKIP() << RootIsNotRefused;
+    c.arrange();
     const Result<Names> names = readRoster();
     ASSERT_FALSE(names.ok());
-    EXPECT_EQ("Cannot read \"PlayerNm.Dat\": Permission denied", names.error());
+    EXPECT_EQ(std::string("Cannot read \"PlayerNm.Dat\": ") + c.error, names.error());
+    const Result<std::size_t> count = countRosterLines();
+    ASSERT_FALSE(count.ok());
+    EXPECT_EQ(names.error(), count.error());
 }
 
-TEST(RosterReading, holdsMoreNamesThanAByteCanCount)
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RosterReadFailure,
+    ::testing::Values(ReadFailureCase{"a directory stands where the roster should be",
+                                      [] { fs::create_directory(PlayerNameFile); },
+                                      "Is a directory", false},
+                      ReadFailureCase{"the roster is a link that loops",
+                                      [] { fs::create_symlink(PlayerNameFile, PlayerNameFile); },
+                                      "Too many levels of symbolic links", false},
+                      ReadFailureCase{"nobody may read the roster",
+                                      [] {
+                                          writeFile(PlayerNameFile, "Ann\r\n");
+                                          fs::permissions(PlayerNameFile, fs::perms::owner_write);
+                                      },
+                                      "Permission denied", true}),
+    sentence<ReadFailureCase>);
+
+TEST(RosterReading, holdsAHundredThousandNames)
 {
     TempWorkDir dir;
     Names many;
-    for (int n = 1; n <= 300; ++n)
+    for (int n = 1; n <= 100'000; ++n)
         many.push_back("P" + std::to_string(n));
     ASSERT_TRUE(writeRoster(many).ok());
     const Result<Names> names = readRoster();
     ASSERT_TRUE(names.ok()) << names.error();
     EXPECT_EQ(many, names.value());
+    const Result<std::size_t> count = countRosterLines();
+    ASSERT_TRUE(count.ok()) << count.error();
+    EXPECT_EQ(100'000u, count.value());
 }
 
 // Every way the rewrite can fail leaves the old roster as it was and nothing else behind.
@@ -211,7 +297,7 @@ TEST_P(RosterWriteFailure, keepsTheOldRosterAndReportsTheSystemsText)
 {
     const FailureCase& c = GetParam();
     if (c.needsNonRoot && runningAsRoot())
-        GTEST_SKIP() << "root writes where others may not";
+        GTEST_SKIP() << RootIsNotRefused;
     c.arrange(dir.path());
     const std::set<std::string> before = filesIn(dir.path());
     const std::string oldContent =
@@ -308,9 +394,11 @@ TEST(RosterOffer, leavesOutNamesThatCannotNameFiles)
         std::string name;
         bool offered;
     } cases[] = {
-        {"Ann", true},  {"   ", true},   {"...", true},        {"\xC3\x85sa", true},
-        {"", false},    {".", false},    {"..", false},        {"../Ann", false},
-        {"a/b", false}, {"a\\b", false}, {"tab\there", false}, {std::string("nul\0x", 5), false},
+        {"Ann", true},        {"   ", true},         {"...", true},
+        {"\xC3\x85sa", true}, {"", false},           {".", false},
+        {"..", false},        {"../Ann", false},     {"a/b", false},
+        {"a\\b", false},      {"tab\there", false},  {std::string("nul\0x", 5), false},
+        {"del\x7F", false},   {"c1\xC2\x85", false}, {"nbsp\xC2\xA0", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.offered, isOfferableName(c.name)) << '"' << c.name << '"';

@@ -17,10 +17,12 @@ void PickforPlay1Click(TForm2& pick, TForm1& form1, Game& game)
         form1.showError(roster.error());
         return;
     }
+    std::vector<std::string> offerable;
     for (const std::string& name : roster.value()) {
         if (isOfferableName(name))
-            pick.addName(name);
+            offerable.push_back(name);
     }
+    pick.addNames(offerable);
 
     pick.exec();
 

@@ -11,9 +11,13 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
+#include <QStandardItemModel>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -69,6 +73,9 @@ TForm2::TForm2(TForm1& form1) : QDialog(&form1), m_form1(form1)
         combo->setAccessibleName(QStringLiteral("Player %1").arg(box));
         combo->setCurrentIndex(-1);
         setItemHeight(combo->view(), 13);
+        // Every entry is one line of 13 pixels; measuring each of a long roster would take seconds.
+        if (auto* list = qobject_cast<QListView*>(combo->view()))
+            list->setUniformItemSizes(true);
         combo->installEventFilter(this);
         m_boxes[box] = combo;
 
@@ -97,22 +104,60 @@ QColor TForm2::designColor()
     return QColor(192, 192, 192);
 }
 
-void TForm2::addName(const std::string& name)
+void TForm2::addNames(const std::vector<std::string>& names)
 {
-    const QByteArray bytes = QByteArray::fromStdString(name);
-    const QString shown = QString::fromStdString(name);
-    for (QComboBox* combo : m_boxes) {
-        if (combo->findData(bytes, NameBytesRole, Qt::MatchExactly) >= 0)
-            continue;
-        int at = 0;
-        while (at < combo->count() && !sortsBefore(shown, combo->itemText(at)))
-            ++at;
-        // A box that shows no name goes on showing none, even as its first entry arrives.
-        const bool showsNone = combo->currentIndex() < 0;
-        combo->insertItem(at, shown, bytes);
-        if (showsNone)
-            combo->setCurrentIndex(-1);
+    for (QComboBox* combo : m_boxes)
+        offerNames(combo, names);
+}
+
+// The box's list is rebuilt in one go, sorted once, so that a roster of any length is offered
+// at once; entry by entry, each insertion would search and shift the whole list.
+void TForm2::offerNames(QComboBox* combo, const std::vector<std::string>& names)
+{
+    struct Entry
+    {
+        QString shown;
+        QByteArray bytes;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(combo->count()) + names.size());
+    QSet<QByteArray> offered;
+    offered.reserve(static_cast<qsizetype>(entries.capacity()));
+    for (int i = 0; i < combo->count(); ++i) {
+        entries.push_back({combo->itemText(i), combo->itemData(i, NameBytesRole).toByteArray()});
+        offered.insert(entries.back().bytes);
     }
+    const std::size_t before = entries.size();
+    for (const std::string& name : names) {
+        const QByteArray bytes = QByteArray::fromStdString(name);
+        if (offered.contains(bytes))
+            continue;
+        offered.insert(bytes);
+        entries.push_back({QString::fromStdString(name), bytes});
+    }
+    if (entries.size() == before)
+        return;
+
+    // A box that shows no name goes on showing none, even as its first entry arrives.
+    const bool showsNone = combo->currentIndex() < 0;
+    const QByteArray chosen =
+        showsNone ? QByteArray() : combo->currentData(NameBytesRole).toByteArray();
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return sortsBefore(a.shown, b.shown); });
+    QList<QStandardItem*> items;
+    items.reserve(static_cast<qsizetype>(entries.size()));
+    int chosenAt = -1;
+    for (const Entry& entry : entries) {
+        if (!showsNone && entry.bytes == chosen)
+            chosenAt = static_cast<int>(items.size());
+        auto* item = new QStandardItem(entry.shown);
+        item->setData(entry.bytes, NameBytesRole);
+        items.append(item);
+    }
+    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+    model->removeRows(0, model->rowCount());
+    model->invisibleRootItem()->appendRows(items);
+    combo->setCurrentIndex(chosenAt);
 }
 
 std::string TForm2::shownName(int box) const

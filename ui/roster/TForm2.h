@@ -26,8 +26,8 @@ public:
 
     static QColor designColor();
 
-    // Offers the name in every box that has no entry exactly like it.
-    void addName(const std::string& name);
+    // Offers each name in every box that has no entry exactly like it.
+    void addNames(const std::vector<std::string>& names);
 
     void btnExitClick();
     // box is 1..MaxSeats
@@ -37,6 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static void offerNames(QComboBox* combo, const std::vector<std::string>& names);
     std::string shownName(int box) const;
     void reportMissingPictures(const std::vector<std::string>& seated);
 

@@ -19,8 +19,7 @@ namespace tumbo {
 
 namespace {
 
-// Entries keep the name's own bytes: a roster line that is not valid UTF-8
-// is written back as it was, not as the replacement characters it shows.
+// Entries keep the name's own bytes, so that Done writes back exactly what was read or typed.
 constexpr int NameBytesRole = Qt::UserRole;
 
 QPushButton* placeButton(QWidget* parent, const char* name, const QString& caption,
@@ -56,6 +55,8 @@ TForm3::TForm3(TForm1& form1) : QDialog(&form1), m_form1(form1)
     m_listBox1->setGeometry(52, 111, 98, 130);
     m_listBox1->setAccessibleName(QStringLiteral("Player Name File"));
     setItemHeight(m_listBox1, 13);
+    // Every entry is one line of 13 pixels; measuring each of a long roster would take seconds.
+    m_listBox1->setUniformItemSizes(true);
     heading->setBuddy(m_listBox1);
 
     m_edit1 = new QLineEdit(this);
@@ -97,14 +98,34 @@ std::vector<std::string> TForm3::names() const
 
 void TForm3::FormCreate()
 {
-    m_listBox1->clear();
+    readRosterIntoList();
+}
+
+// The file's names go before any added since, in roster order, as if read when the dialog was
+// made; false, and an error box, when the file still cannot be read.
+bool TForm3::readRosterIntoList()
+{
     const Result<std::vector<std::string>> roster = readRoster();
     if (!roster.ok()) {
         m_form1.showError(roster.error());
-        return;
+        return false;
     }
-    for (const std::string& name : roster.value())
-        appendName(name);
+    std::vector<std::string> listed = roster.value();
+    const std::vector<std::string> added = names();
+    listed.insert(listed.end(), added.begin(), added.end());
+    // One insertion of the whole list: a long roster entry by entry takes the view seconds.
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(listed.size()));
+    for (const std::string& name : listed)
+        shown << QString::fromStdString(name);
+    m_listBox1->clear();
+    m_listBox1->addItems(shown);
+    for (int row = 0; row < m_listBox1->count(); ++row) {
+        const std::string& name = listed[static_cast<std::size_t>(row)];
+        m_listBox1->item(row)->setData(NameBytesRole, QByteArray::fromStdString(name));
+    }
+    m_rosterRead = true;
+    return true;
 }
 
 void TForm3::appendName(const std::string& name)
@@ -136,6 +157,8 @@ void TForm3::btnAddPlayerNameClick()
 
 void TForm3::btnDoneClick()
 {
+    if (!m_rosterRead && !readRosterIntoList())
+        return;
     const Status written = writeRoster(names());
     if (!written.ok()) {
         m_form1.showError(written.error());

@@ -32,9 +32,13 @@ public:
 
 private:
     void FormCreate();
+    bool readRosterIntoList();
     void appendName(const std::string& name);
 
     TForm1& m_form1;
+    // False while the roster file has not been read: writing the list then would replace names
+    // nobody has seen.
+    bool m_rosterRead = false;
     QListWidget* m_listBox1 = nullptr;
     QLineEdit* m_edit1 = nullptr;
     QPushButton* m_btnAddPlayerName = nullptr;

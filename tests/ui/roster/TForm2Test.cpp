@@ -5,9 +5,11 @@
 #include "PickForPlay.h"
 #include "RosterFiles.h"
 #include "WindowHarness.h"
+#include "support/OrdinaryUser.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -155,6 +157,11 @@ private slots:
             << QByteArray("Bartholomew Jr\r\n") << QStringList{"Bartholome"};
         QTest::newRow("lines that cannot name a file are never offered")
             << QByteArray("Ann\r\n\r\n../etc\r\n.\r\nBo\tb\r\n") << QStringList{"Ann"};
+        QTest::newRow("NUL bytes and controls of a hand-edited roster are never offered")
+            << QByteArray("Ann\r\nA\0nn\r\nBob\201\r\nBo\u0085b\r\n", 24) << QStringList{"Ann"};
+        QTest::newRow("a Windows-1252 line is offered by its letters")
+            << QByteArray("Ren\351e\r\nRen\u00E9e\r\n")
+            << QStringList{QString::fromUtf8("Ren\u00E9e")};
         QTest::newRow("no roster file offers nothing") << QByteArray() << QStringList();
     }
 
@@ -190,6 +197,26 @@ private slots:
             pick->close();
         });
         QCOMPARE(seatedNames(), QStringList{"Bob"});
+    }
+
+    void aRosterOfAHundredThousandNamesIsOfferedWholeAndInOrder()
+    {
+        QByteArray content;
+        QStringList offered;
+        for (int n = 100'000; n-- > 0;) {
+            const QString name = QStringLiteral("P%1").arg(n, 6, 10, QLatin1Char('0'));
+            content += name.toLatin1() + "\r\n";
+            offered.prepend(name);
+        }
+        writeFile(Roster, content + "P000007\r\n");
+        givePicture(QStringLiteral("P099999"));
+        pickForPlay([&](TForm2* pick) {
+            for (int n = 1; n <= MaxSeats; ++n)
+                QCOMPARE(entries(box(pick, n)), offered);
+            choose(box(pick, 6), QStringLiteral("P099999"));
+            pressOkay(pick);
+        });
+        QCOMPARE(seatedNames(), QStringList{"P099999"});
     }
 
     void deleteDropsAPlayerFromThisPickOnly()
@@ -308,6 +335,25 @@ private slots:
         });
         PickforPlay1Click(*m_pick, m_window->form(), m_window->game());
         QCOMPARE(reported, QStringLiteral("Cannot read \"PlayerNm.Dat\": Is a directory"));
+        QVERIFY(!picked);
+        QVERIFY(m_window->game().state().GameIdle);
+    }
+
+    void aRosterNobodyMayReadIsReportedAndNothingIsPicked()
+    {
+        if (runningAsRoot())
+            QSKIP(RootIsNotRefused);
+        writeFile(Roster, "Ann\r\n");
+        QVERIFY(QFile::setPermissions(Roster, QFile::WriteOwner));
+        QString reported;
+        WhenModalOpens error(WhenModalOpens::a<QMessageBox>(), keepTextAndAccept(reported));
+        bool picked = false;
+        WhenModalOpens dialog(WhenModalOpens::a<TForm2>(), [&picked](QWidget* modal) {
+            picked = true;
+            modal->close();
+        });
+        PickforPlay1Click(*m_pick, m_window->form(), m_window->game());
+        QCOMPARE(reported, QStringLiteral("Cannot read \"PlayerNm.Dat\": Permission denied"));
         QVERIFY(!picked);
         QVERIFY(m_window->game().state().GameIdle);
     }

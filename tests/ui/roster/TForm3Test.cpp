@@ -3,8 +3,10 @@
 #include "ModalHelpers.h"
 #include "RosterFiles.h"
 #include "WindowHarness.h"
+#include "support/OrdinaryUser.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,6 +84,9 @@ private slots:
             << QByteArray("Ann\r\n\r\nBob") << QStringList{"Ann", "", "Bob"};
         QTest::newRow("lines ended by LF alone are read too")
             << QByteArray("Zoe\nAnn\n") << QStringList{"Zoe", "Ann"};
+        QTest::newRow("a Windows-1252 line is listed by its letters, cut to 10")
+            << QByteArray("Ren\351e Dupont\r\n\200uro\r\n")
+            << QStringList{QString::fromUtf8("Ren\u00E9e Dupo"), QString::fromUtf8("\u20ACuro")};
         QTest::newRow("letters beyond ASCII count as one character each")
             << QByteArray("\xC3\x85sa\xC3\x85sa\xC3\x85sa\xC3\x85sa\r\n")
             << QStringList{QString::fromUtf8("\xC3\x85sa\xC3\x85sa\xC3\x85sa\xC3\x85")};
@@ -138,6 +143,23 @@ private slots:
         QCOMPARE(readFile(Roster), written);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(listed(), names);
+    }
+
+    void aRosterOfAHundredThousandNamesIsListedAndWrittenWhole()
+    {
+        QByteArray content;
+        QStringList names;
+        for (int n = 0; n < 100'000; ++n) {
+            names << QStringLiteral("Player%1").arg(n);
+            content += names.back().left(10).toLatin1() + "\r\n";
+        }
+        writeFile(Roster, content);
+        createDialog();
+        QCOMPARE(listed().size(), names.size());
+        QCOMPARE(listed().last(), QStringLiteral("Player9999"));
+        typeAndPressEnter(QStringLiteral("Ann"));
+        control<QPushButton>("btnDone")->click();
+        QCOMPARE(readFile(Roster), content + "Ann\r\n");
     }
 
     void aLongNameIsCutOnlyOnceTheRosterIsReadAgain()
@@ -234,6 +256,8 @@ private slots:
                                               << "cannot be used as a file name";
         QTest::newRow("a control character") << "Ann\tBob"
                                              << "control character";
+        QTest::newRow("a control character beyond ASCII")
+            << QString::fromUtf8("Ann\u0085Bob") << "control character";
     }
 
     void aNameThatCannotNameAFileIsRefused()
@@ -266,13 +290,107 @@ private slots:
         QCOMPARE(listed(), QStringList());
     }
 
-    void aRosterLineThatIsNotUtf8IsWrittenBackAsItWas()
+    void aWindows1252RosterIsWrittenBackInUtf8()
     {
         writeFile(Roster, "Ren\xE9\r\n");
         createDialog();
+        QCOMPARE(listed(), QStringList{QString::fromUtf8("Ren\xC3\xA9")});
         typeAndPressEnter(QStringLiteral("Ann"));
         control<QPushButton>("btnDone")->click();
-        QCOMPARE(readFile(Roster), QByteArray("Ren\xE9\r\nAnn\r\n"));
+        QCOMPARE(readFile(Roster), QByteArray("Ren\xC3\xA9\r\nAnn\r\n"));
+    }
+
+    // Cases that need a file the writer may not change; root may change any.
+    void aRefusedWriteKeepsTheOldRoster_data()
+    {
+        QTest::addColumn<bool>("readOnlyDirectory");
+        QTest::newRow("the roster itself is read-only") << false;
+        QTest::newRow("the working directory is read-only") << true;
+    }
+
+    void aRefusedWriteKeepsTheOldRoster()
+    {
+        QFETCH(bool, readOnlyDirectory);
+        if (runningAsRoot())
+            QSKIP(RootIsNotRefused);
+        writeFile(Roster, "Zoe\r\n");
+        m_window->form().setPickForPlayEnabled(false);
+        createDialog();
+        typeAndPressEnter(QStringLiteral("Ann"));
+        const QString blocked = readOnlyDirectory ? QDir::currentPath() : Roster;
+        QVERIFY(QFile::setPermissions(blocked, QFile::ReadOwner | QFile::ExeOwner));
+
+        QString reported;
+        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), keepTextAndAccept(reported));
+        control<QPushButton>("btnDone")->click();
+        QVERIFY(box.opened());
+        QVERIFY(
+            QFile::setPermissions(blocked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(reported, QStringLiteral("Cannot write \"PlayerNm.Dat\": Permission denied"));
+        QVERIFY(m_dialog->isVisible());
+        QVERIFY(!pickForPlayEnabled());
+        QCOMPARE(readFile(Roster), QByteArray("Zoe\r\n"));
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{Roster});
+    }
+
+    // Writing the list over a roster nobody could read would replace names nobody has seen.
+    void aRosterThatCouldNotBeReadIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<bool>("unreadableFile");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a directory stood where the roster goes")
+            << false << "Cannot read \"PlayerNm.Dat\": Is a directory";
+        QTest::newRow("nobody could read the roster")
+            << true << "Cannot read \"PlayerNm.Dat\": Permission denied";
+    }
+
+    void aRosterThatCouldNotBeReadIsNeverWrittenOver()
+    {
+        QFETCH(bool, unreadableFile);
+        QFETCH(QString, error);
+        if (unreadableFile && runningAsRoot())
+            QSKIP(RootIsNotRefused);
+        if (unreadableFile) {
+            writeFile(Roster, "Zoe\r\n");
+            QVERIFY(QFile::setPermissions(Roster, QFile::WriteOwner));
+        } else {
+            QVERIFY(QDir().mkdir(Roster));
+        }
+        m_window->form().setPickForPlayEnabled(false);
+        QStringList reported;
+        {
+            QString text;
+            WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), keepTextAndAccept(text));
+            createDialog();
+            QVERIFY(box.opened());
+            reported << text;
+        }
+        typeAndPressEnter(QStringLiteral("Ann"));
+        {
+            QString text;
+            WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), keepTextAndAccept(text));
+            control<QPushButton>("btnDone")->click();
+            QVERIFY(box.opened());
+            reported << text;
+        }
+        QCOMPARE(reported, (QStringList{error, error}));
+        QVERIFY(m_dialog->isVisible());
+        QVERIFY(!pickForPlayEnabled());
+
+        // Once the roster can be read, Done puts its names before the ones added here.
+        if (unreadableFile) {
+            QVERIFY(QFile::setPermissions(Roster, QFile::ReadOwner | QFile::WriteOwner));
+        } else {
+            QVERIFY(QDir().rmdir(Roster));
+            writeFile(Roster, "Zoe\r\n");
+        }
+        QCOMPARE(readFile(Roster), QByteArray("Zoe\r\n"));
+        control<QPushButton>("btnDone")->click();
+        QCOMPARE(readFile(Roster), QByteArray("Zoe\r\nAnn\r\n"));
+        QCOMPARE(listed(), (QStringList{"Zoe", "Ann"}));
+        QVERIFY(!m_dialog->isVisible());
+        QVERIFY(pickForPlayEnabled());
     }
 
     void controlSitsWhereTheDialogPutsIt_data()

@@ -15,3 +15,12 @@ endfunction()
 
 add_roster_window_test(tform3_test TForm3Test.cpp)
 add_roster_window_test(tform2_test TForm2Test.cpp)
+
+# The cases that need a roster its writer may not change, run again as an ordinary user.
+include(${PROJECT_SOURCE_DIR}/tests/engine/Unprivileged.cmake)
+tumbo_add_unprivileged_test(tform3_test_as_ordinary_user tform3_test
+    aRefusedWriteKeepsTheOldRoster aRosterThatCouldNotBeReadIsNeverWrittenOver)
+tumbo_add_unprivileged_test(tform2_test_as_ordinary_user tform2_test
+    aRosterNobodyMayReadIsReportedAndNothingIsPicked)
+set_tests_properties(tform3_test_as_ordinary_user tform2_test_as_ordinary_user PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

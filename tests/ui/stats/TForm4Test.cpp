@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "TForm1.h"
 #include "WindowHarness.h"
+#include "support/OrdinaryUser.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -368,6 +369,46 @@ private slots:
                  qPrintable(seen.boxes.first()));
         QVERIFY2(seen.text.value("edGmsPld").isEmpty(), "Bob's figures are not shown for Ann");
         QVERIFY(m_window->player().played.isEmpty());
+    }
+
+    void aHistoryNobodyMayReadIsReported()
+    {
+        if (runningAsRoot())
+            QSKIP(RootIsNotRefused);
+        writeFile("Ann.DAT", "03/17/2026|20:15| 180\r\n");
+        QVERIFY(QFile::setPermissions(QStringLiteral("Ann.DAT"), QFile::WriteOwner));
+        seat("Ann", true);
+        const BoardSeen seen = openBoard();
+        QCOMPARE(seen.boxes, QStringList{QStringLiteral(
+                                 "ErrorBox: Cannot read \"Ann.DAT\": Permission denied")});
+        QVERIFY2(seen.text.value("edGmsPld").isEmpty(), "no figures without the games");
+        QVERIFY(m_window->player().played.isEmpty());
+    }
+
+    // Records kept by the game on Windows, in Windows-1252 and with other line ends.
+    void anOlderHistoryFileIsReadByItsRecords_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("a date separator beyond ASCII")
+            << QByteArray("12\26717\2672025|20:15| 240\r\n03\26718\2672026|21:40| 251");
+        QTest::newRow("lines ended by CR alone, the last by nothing")
+            << QByteArray("12/17/2025|20:15| 240\r03/18/2026|21:40| 251");
+        QTest::newRow("NUL bytes after a record")
+            << QByteArray("12/17/2025|20:15| 240\0\0\n03/18/2026|21:40| 251\n", 46);
+    }
+
+    void anOlderHistoryFileIsReadByItsRecords()
+    {
+        QFETCH(QByteArray, content);
+        writeFile("Ann.DAT", content);
+        seat("Ann", true);
+        const BoardSeen seen = openBoard();
+        QVERIFY2(seen.boxes.isEmpty(), qPrintable(seen.boxes.join('\n')));
+        QCOMPARE(seen.text.value("edThisGame"), QStringLiteral("      251"));
+        QCOMPARE(seen.text.value("edAvgAfGm"), QStringLiteral(" 245.5000"));
+        QCOMPARE(seen.text.value("edGmsPld"), QStringLiteral("        2"));
+        QCOMPARE(seen.text.value("edHighDt"), shortDate(2026, 3, 18));
+        QCOMPARE(seen.text.value("edLowDt"), shortDate(2025, 12, 17));
     }
 
     void thePictureIsShownWhenItCanBe_data()
