@@ -95,6 +95,7 @@ private:
     GameState m_state;
     ScoreBoard m_board;
     PlayArea m_playArea;
+    OneBased<bool, MaxSeats> m_recorded; // the seat's game is on file
 };
 
 } // namespace tumbo

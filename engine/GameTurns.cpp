@@ -31,6 +31,7 @@ void Game::NewGame()
         return;
     }
     m_state.RollCount = 0;
+    m_recorded.fill(false);
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         m_state.YouMissSounded[seat] = false;
         m_state.ParBonusSounded[seat] = false;
@@ -101,6 +102,7 @@ void Game::NextTurn()
             m_view.showError(recorded.error());
             return;
         }
+        m_recorded[seat] = true;
         if (!m_state.DoublerUsed[seat])
             play(sound::NeverDoubled);
         m_view.showStatBoard();
@@ -137,8 +139,9 @@ bool Game::ConfirmAbandon()
     const std::uint8_t playing = m_state.CurrentSeat;
     for (int seat = 1; seat <= m_state.SeatCount; ++seat) {
         m_state.CurrentSeat = static_cast<std::uint8_t>(seat);
-        // A completed column was recorded when it completed.
-        if (columnComplete(seat))
+        // A game goes on file once: a completed column was recorded when it
+        // completed, and an abandon that failed part-way has recorded the seats before.
+        if (m_recorded[seat])
             continue;
         const Status recorded = AppendHistoryRecord(m_state.RowScores[seat][BoardRow::Grand]);
         if (!recorded.ok()) {
@@ -146,6 +149,7 @@ bool Game::ConfirmAbandon()
             m_state.CurrentSeat = playing;
             return false;
         }
+        m_recorded[seat] = true;
     }
     return true;
 }

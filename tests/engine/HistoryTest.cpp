@@ -427,5 +427,54 @@ TEST_P(FailedRecords, stopTheAbandonAndLeaveTheGameRunning)
 
 INSTANTIATE_TEST_SUITE_P(Table, FailedRecords, ::testing::ValuesIn(appendFailures), testName);
 
+class RecordedOnce : public GameFixture
+{
+protected:
+    static std::string record(int score)
+    {
+        const std::string text = std::to_string(score);
+        return "03/07/2026|09:05|" + std::string(4 - text.size(), ' ') + text + "\r\n";
+    }
+};
+
+TEST_F(RecordedOnce, anAbandonTriedAgainAfterAFailureRecordsNoSeatTwice)
+{
+    start({"Ann", "Bob"});
+    playTurn(BoardRow::Ones, "11123 gpgpg");
+    std::filesystem::create_directory("Bob.DAT");
+    view.answerYes = true;
+    game.New1Click();
+    ASSERT_EQ(1u, view.entriesAfter("error: ").size());
+    ASSERT_EQ("03/07/2026|09:05|   3\r\n", readFile("Ann.DAT"));
+
+    std::filesystem::remove("Bob.DAT");
+    playTurn(BoardRow::Twos, "22211 gpgpg");
+    game.New1Click();
+    EXPECT_EQ("03/07/2026|09:05|   3\r\n", readFile("Ann.DAT")) << "Ann's game is on file once";
+    EXPECT_EQ("03/07/2026|09:05|   6\r\n", readFile("Bob.DAT"));
+    EXPECT_EQ("", cell(1, BoardRow::Ones)) << "the new game has started";
+}
+
+TEST_F(RecordedOnce, aCompletedColumnWhoseRecordFailedIsRecordedByTheAbandon)
+{
+    start({"Ann", "Bob"});
+    std::filesystem::create_directory("Ann.DAT");
+    for (int turn = 0; turn < 12; ++turn) {
+        playTurn(CategoryRows[turn], "65432 gpgpg");
+        playTurn(CategoryRows[turn], "65432 gpgpg");
+    }
+    for (int dumper = 0; dumper < 3; ++dumper) {
+        playTurn(BoardRow::Dumper, "65432 gpgpg");
+        if (dumper < 2)
+            playTurn(BoardRow::Dumper, "65432 gpgpg");
+    }
+    ASSERT_EQ(1u, view.entriesAfter("error: ").size()) << "Ann's completed column failed to record";
+    std::filesystem::remove("Ann.DAT");
+    view.answerYes = true;
+    EXPECT_TRUE(game.ConfirmAbandon());
+    EXPECT_EQ(record(score(1, BoardRow::Grand)), readFile("Ann.DAT"));
+    EXPECT_EQ(record(score(2, BoardRow::Grand)), readFile("Bob.DAT"));
+}
+
 } // namespace
 } // namespace tumbo::test
