@@ -105,10 +105,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("total") << "P1Upper" << "You CAN'T go here" << "Seat 1, Upper Total";
-        QTest::newRow("full house") << "P2FH" << "Full House" << "Seat 2, Full House";
-        QTest::newRow("tumbo") << "P6Tumbo" << "TUMBO" << "Seat 6, Tumbo";
-        QTest::newRow("ones") << "P3Ones" << "ONES" << "Seat 3, Ones";
+        QTest::newRow("total") << "P1Upper"
+                               << "You CAN'T go here"
+                               << "Seat 1, Upper Total";
+        QTest::newRow("full house") << "P2FH"
+                                    << "Full House"
+                                    << "Seat 2, Full House";
+        QTest::newRow("tumbo") << "P6Tumbo"
+                               << "TUMBO"
+                               << "Seat 6, Tumbo";
+        QTest::newRow("ones") << "P3Ones"
+                              << "ONES"
+                              << "Seat 3, Ones";
     }
 
     void cellsCarryHintsAndSpokenNames()
@@ -126,16 +134,26 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("new") << "New1" << "&New";
-        QTest::newRow("exit") << "Exit1" << "E&xit";
-        QTest::newRow("add players") << "AddaPlayer1" << "&Add to PlayerFile";
-        QTest::newRow("pick players") << "PickforPlay1" << "&Pick for Play";
-        QTest::newRow("sound on") << "SoundOn" << "O&n";
-        QTest::newRow("sound off") << "SoundOff" << "O&ff";
-        QTest::newRow("set colours") << "SColor" << "Set &Colors";
-        QTest::newRow("restore colours") << "RColor" << "&Restore Colors";
-        QTest::newRow("stat board") << "DisplayStatBoard" << "&Display Stat Board";
-        QTest::newRow("about, a command of the bar") << "About" << "&About";
+        QTest::newRow("new") << "New1"
+                             << "&New";
+        QTest::newRow("exit") << "Exit1"
+                              << "E&xit";
+        QTest::newRow("add players") << "AddaPlayer1"
+                                     << "&Add to PlayerFile";
+        QTest::newRow("pick players") << "PickforPlay1"
+                                      << "&Pick for Play";
+        QTest::newRow("sound on") << "SoundOn"
+                                  << "O&n";
+        QTest::newRow("sound off") << "SoundOff"
+                                   << "O&ff";
+        QTest::newRow("set colours") << "SColor"
+                                     << "Set &Colors";
+        QTest::newRow("restore colours") << "RColor"
+                                         << "&Restore Colors";
+        QTest::newRow("stat board") << "DisplayStatBoard"
+                                    << "&Display Stat Board";
+        QTest::newRow("about, a command of the bar") << "About"
+                                                     << "&About";
     }
 
     void menuHasItsCommands()

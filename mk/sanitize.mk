@@ -1,0 +1,31 @@
+# `make test-sanitized`: the whole suite once more, built with GCC's address and
+# undefined-behaviour sanitizers in a tree of its own. `make test` runs it too.
+ASAN_BUILD ?= build-asan
+SANITIZE   := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+# Bounds checks in the standard library catch what stays inside an allocation, out of ASan's view.
+SANITIZE_CXX := $(SANITIZE) -D_GLIBCXX_ASSERTIONS
+# Any report ends the test that made it with a failure. Leaks are checked too: the
+# suppressions name only system libraries that keep their caches until the process ends.
+SANITIZE_ENV := \
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+# The installed program is started with a probe library preloaded ahead of the sanitizer's
+# runtime, and with a cleared environment, which the runtime refuses; the plain run covers it.
+SANITIZE_SKIP := ^installed_program$$
+
+.PHONY: test-sanitized clean-sanitized
+
+test: test-sanitized
+
+# Tests run while building too (the test lists are read from the programs), so the build sees
+# the same options.
+test-sanitized: deps
+	@[ -f "$(ASAN_BUILD)/build.ninja" ] || cmake -S . -B "$(ASAN_BUILD)" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUMBO_WITH_BENCH=OFF "-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_SHARED_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_MODULE_LINKER_FLAGS=$(SANITIZE)"
+	$(SANITIZE_ENV) cmake --build "$(ASAN_BUILD)" -j$(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir "$(ASAN_BUILD)" --output-on-failure -j$(JOBS) -E '$(SANITIZE_SKIP)'
+
+clean: clean-sanitized
+clean-sanitized:
+	rm -rf "$(ASAN_BUILD)"
