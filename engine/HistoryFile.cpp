@@ -79,17 +79,12 @@ Status appendLine(const std::string& fileName, const std::string& line)
 
 Result<std::vector<std::string>> readLinesIfPresent(const std::string& fileName)
 {
-    const Result<FileContent> file = readWholeFile(fileName);
+    const Result<std::optional<std::string>> file = readFileIfPresent(fileName);
     if (!file.ok())
         return Status::failure(file.error());
-    if (!file.value().text) {
-        // A history nobody may read is not an empty one: its games would silently vanish
-        // from the averages.
-        if (file.value().openError == ENOENT)
-            return std::vector<std::string>();
-        return systemFailure("Cannot read", fileName, file.value().openError);
-    }
-    return splitLines(*file.value().text);
+    if (!file.value())
+        return std::vector<std::string>();
+    return splitLines(*file.value());
 }
 
 } // namespace tumbo

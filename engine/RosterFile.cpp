@@ -127,17 +127,12 @@ std::string formatRoster(const std::vector<std::string>& names)
 
 Result<std::vector<std::string>> readRoster(const std::string& fileName)
 {
-    const Result<FileContent> file = readWholeFile(fileName);
+    const Result<std::optional<std::string>> file = readFileIfPresent(fileName);
     if (!file.ok())
         return Status::failure(file.error());
-    if (!file.value().text) {
-        // Only a missing roster is an empty one: taking an unreadable file for
-        // empty would let the next write replace names nobody could see.
-        if (file.value().openError == ENOENT)
-            return std::vector<std::string>();
-        return systemFailure("Cannot read", fileName, file.value().openError);
-    }
-    return parseRoster(*file.value().text);
+    if (!file.value())
+        return std::vector<std::string>();
+    return parseRoster(*file.value());
 }
 
 Result<std::size_t> countRosterLines(const std::string& fileName)

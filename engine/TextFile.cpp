@@ -13,12 +13,15 @@ Status systemFailure(const std::string& what, const std::string& fileName, int e
     return Status::failure(what + " \"" + fileName + "\": " + std::strerror(error));
 }
 
-Result<FileContent> readWholeFile(const std::string& fileName)
+Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName)
 {
     // Not blocking: a pipe in the file's place must not hold the game up.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return FileContent{std::nullopt, errno};
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::optional<std::string>();
+        return systemFailure("Cannot read", fileName, errno);
+    }
 
     struct stat file
     {
@@ -33,7 +36,7 @@ Result<FileContent> readWholeFile(const std::string& fileName)
     // say) reads as empty instead of without end; a directory fails in read() below.
     if (!S_ISREG(file.st_mode) && !S_ISDIR(file.st_mode)) {
         ::close(fd);
-        return FileContent{std::move(content), 0};
+        return std::optional<std::string>(std::move(content));
     }
     if (S_ISREG(file.st_mode))
         content.reserve(static_cast<std::size_t>(file.st_size));
@@ -52,7 +55,7 @@ Result<FileContent> readWholeFile(const std::string& fileName)
         content.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    return FileContent{std::move(content), 0};
+    return std::optional<std::string>(std::move(content));
 }
 
 } // namespace tumbo
