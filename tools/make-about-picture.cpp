@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "die-drawing.h"
 #include "jpeg-writer.h"
 
 namespace tumbo {
@@ -32,13 +33,6 @@ constexpr double kShadowDy = 8.0;
 constexpr double kShadowSoftness = 9.0;
 constexpr double kShadowStrength = 0.5;
 
-struct Colour
-{
-    double r;
-    double g;
-    double b;
-};
-
 Colour mix(Colour a, Colour b, double t)
 {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
@@ -49,18 +43,9 @@ Colour scaled(Colour c, double factor)
     return {c.r * factor, c.g * factor, c.b * factor};
 }
 
-// The same two colours as the die faces of the game.
-constexpr Colour kGreen{50, 205, 50};
-constexpr Colour kPink{255, 105, 180};
 constexpr Colour kPipColour{12, 12, 12};
 constexpr Colour kClothCentre{52, 84, 170};
 constexpr Colour kClothEdge{14, 26, 78};
-
-struct Point
-{
-    double x;
-    double y;
-};
 
 struct Die
 {
@@ -77,27 +62,6 @@ const Die kDice[] = {
     {{76, 194}, 6, 6, kGreen},
     {{170, 204}, -20, 2, kPink},
 };
-
-// Pip centres relative to the face centre, in units of kPipOffset.
-std::vector<Point> pipPattern(int value)
-{
-    const Point centre{0, 0}, topLeft{-1, -1}, topRight{1, -1}, middleLeft{-1, 0},
-        middleRight{1, 0}, bottomLeft{-1, 1}, bottomRight{1, 1};
-    switch (value) {
-    case 1:
-        return {centre};
-    case 2:
-        return {topRight, bottomLeft};
-    case 3:
-        return {topRight, centre, bottomLeft};
-    case 4:
-        return {topLeft, topRight, bottomLeft, bottomRight};
-    case 5:
-        return {topLeft, topRight, centre, bottomLeft, bottomRight};
-    default:
-        return {topLeft, topRight, middleLeft, middleRight, bottomLeft, bottomRight};
-    }
-}
 
 // The point in the die's own upright frame, its centre at the origin.
 Point toDieFrame(Point p, const Die& die)

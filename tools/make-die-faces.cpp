@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "die-drawing.h"
 #include "jpeg-writer.h"
 
 namespace tumbo {
@@ -22,13 +23,6 @@ constexpr double kPipRadius = 6.4;
 constexpr double kPipOffset = 18.5;
 constexpr int kQuality = 92;
 
-struct Colour
-{
-    double r;
-    double g;
-    double b;
-};
-
 constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kBlack{0, 0, 0};
 
@@ -38,34 +32,7 @@ struct Face
     Colour colour;
 };
 
-constexpr Face kFaces[] = {{'g', {50, 205, 50}}, {'p', {255, 105, 180}}};
-
-struct Point
-{
-    double x;
-    double y;
-};
-
-// Pip centres relative to the face centre, in units of kPipOffset.
-std::vector<Point> pipPattern(int value)
-{
-    const Point centre{0, 0}, topLeft{-1, -1}, topRight{1, -1}, middleLeft{-1, 0},
-        middleRight{1, 0}, bottomLeft{-1, 1}, bottomRight{1, 1};
-    switch (value) {
-    case 1:
-        return {centre};
-    case 2:
-        return {topRight, bottomLeft};
-    case 3:
-        return {topRight, centre, bottomLeft};
-    case 4:
-        return {topLeft, topRight, bottomLeft, bottomRight};
-    case 5:
-        return {topLeft, topRight, centre, bottomLeft, bottomRight};
-    default:
-        return {topLeft, topRight, middleLeft, middleRight, bottomLeft, bottomRight};
-    }
-}
+constexpr Face kFaces[] = {{'g', kGreen}, {'p', kPink}};
 
 // Signed distance to the rounded square's edge: negative inside.
 double roundedSquareDistance(Point p)

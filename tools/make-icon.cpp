@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "die-drawing.h"
+
 namespace tumbo {
 namespace {
 
@@ -31,23 +33,7 @@ constexpr double kShadowDy = 0.035;
 constexpr double kShadowSoftness = 0.035;
 constexpr double kShadowStrength = 0.45;
 
-struct Colour
-{
-    double r;
-    double g;
-    double b;
-};
-
-// The same two colours as the die faces of the game.
-constexpr Colour kGreen{50, 205, 50};
-constexpr Colour kPink{255, 105, 180};
 constexpr Colour kPipColour{12, 12, 12};
-
-struct Point
-{
-    double x;
-    double y;
-};
 
 struct Die
 {
