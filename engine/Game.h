@@ -56,7 +56,7 @@ public:
     void CheckUpperReach();
 
     // Seats, turns and games.
-    // The game's part of the program's start: an empty board and no game running.
+    // The game's share of the program's start: an empty board and no game running.
     void StartUp();
     void ActivateSeat(int seat);
     // Takes up to six names in seat order, empty ones dropped; false when none is left.

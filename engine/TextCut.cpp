@@ -21,7 +21,7 @@ std::size_t characterStart(std::string_view text, std::size_t from, std::size_t 
 
 std::string_view charactersAt(std::string_view text, std::size_t first, std::size_t count)
 {
-    // Where every byte up to the part's end is ASCII, bytes are characters.
+    // Where every byte up to the wanted slice's end is ASCII, bytes are characters.
     const std::size_t asciiEnd = first + count < text.size() ? first + count : text.size();
     unsigned char high = 0;
     for (std::size_t i = 0; i < asciiEnd; ++i)
