@@ -4,6 +4,7 @@
 #include "ClickableWidgets.h"
 #include "Fonts.h"
 #include "Game.h"
+#include "GameState.h"
 #include "JpegDecoder.h"
 #include "PlayerFiles.h"
 #include "SoundEffects.h"
@@ -76,6 +77,15 @@ bool TForm1::seatPlayers(const std::vector<std::string>& names)
     m_lblCP->show();
     m_imPlayer->show();
     return true;
+}
+
+std::vector<std::string> TForm1::seatedNames() const
+{
+    const GameState& state = m_game->state();
+    std::vector<std::string> names;
+    for (int seat = 1; seat <= state.SeatCount; ++seat)
+        names.push_back(state.PlayerName[seat]);
+    return names;
 }
 
 // --- what the game shows ---

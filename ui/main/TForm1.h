@@ -53,6 +53,8 @@ public:
 
     // Seats the picked players and shows the controls a game needs.
     bool seatPlayers(const std::vector<std::string>& names);
+    // The names in seats 1.. as the game seated them.
+    std::vector<std::string> seatedNames() const;
 
     // GameView
     void setCellText(int seat, BoardRow row, const std::string& text) override;

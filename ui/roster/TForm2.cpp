@@ -6,7 +6,6 @@
 #include "GameState.h"
 #include "PlayerFiles.h"
 #include "TForm1.h"
-#include "TextCut.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -171,18 +170,17 @@ std::string TForm2::shownName(int box) const
 void TForm2::btnExitClick()
 {
     std::vector<std::string> names;
-    std::vector<std::string> seated;
+    bool anyChosen = false;
     for (int box = 1; box <= MaxSeats; ++box) {
         names.push_back(shownName(box));
-        if (!names.back().empty())
-            seated.push_back(cutToCharacters(names.back(), PlayerNameLength));
+        anyChosen = anyChosen || !names.back().empty();
     }
     // With no name chosen the seats are simply emptied; with names, a false
     // means the game could not seat them and has said why, so the pick stays open.
-    if (!m_form1.seatPlayers(names) && !seated.empty())
+    if (!m_form1.seatPlayers(names) && anyChosen)
         return;
-    if (!seated.empty())
-        reportMissingPictures(seated);
+    if (anyChosen)
+        reportMissingPictures(m_form1.seatedNames());
     accept();
 }
 
