@@ -1,0 +1,122 @@
+#include "Rules.h"
+
+#include "CategoryRules.h"
+#include "SoundEffects.h"
+
+namespace tumbo {
+
+bool mayEnter(const SeatPosition& seat, BoardRow row)
+{
+    if (!isClickable(row))
+        return false;
+    if (row == BoardRow::Dumper)
+        return seat.dumpersLeft > 0;
+    return !seat.entered[row];
+}
+
+std::vector<BoardRow> enterableRows(const SeatPosition& seat)
+{
+    std::vector<BoardRow> rows;
+    for (int code = 1; code <= RowCount; ++code) {
+        if (mayEnter(seat, rowFromCode(code)))
+            rows.push_back(rowFromCode(code));
+    }
+    return rows;
+}
+
+EntryOutcome enterScore(const SeatPosition& seat, BoardRow row, const DieValues& dice,
+                        const DieValues& colors, bool doubled)
+{
+    EntryOutcome out{seat, 0, 0, {}};
+    SeatPosition& after = out.after;
+    const RowValue rule = valueInRow(row, dice, colors);
+    if (rule.sound != nullptr)
+        out.sounds.push_back(rule.sound);
+    int value = rule.value;
+    if (row == BoardRow::Dumper)
+        --after.dumpersLeft;
+
+    bool dummyPlayed = false;
+    if (row != BoardRow::Tumbo && dice[1] == dice[5]) {
+        const bool tumboFree = !seat.entered[BoardRow::Tumbo];
+        const bool tumboZero = seat.entered[BoardRow::Tumbo] && seat.scores[BoardRow::Tumbo] == 0;
+        if (tumboFree) {
+            out.sounds.push_back(sound::Dummy);
+            dummyPlayed = true;
+        }
+        // A bonus fills a free Tumbo cell too; only a Tumbo scored 0 forfeits it.
+        if (!tumboZero && value > 0) {
+            out.sounds.push_back(sound::Yes);
+            out.tumboBonus = doubled ? 2 * TumboBonus : TumboBonus;
+            after.scores[BoardRow::Tumbo] += out.tumboBonus;
+            after.entered[BoardRow::Tumbo] = true;
+        }
+    }
+    if (value == 0 && !dummyPlayed)
+        out.sounds.push_back(sound::Bummer);
+    if (doubled) {
+        value *= 2;
+        out.sounds.push_back(sound::Doubled);
+        after.doublerUsed = true;
+    }
+    if (row == BoardRow::Dumper)
+        value += seat.scores[BoardRow::Dumper];
+    after.scores[row] = value;
+    after.entered[row] = true;
+    out.rowValue = value;
+    applyTotals(after);
+    return out;
+}
+
+ColumnTotals columnTotals(const ByRow<std::int32_t>& r)
+{
+    ColumnTotals t;
+    t.upper = r[1] + r[2] + r[3] + r[4] + r[5] + r[6];
+    t.parReached = true;
+    for (int face = 1; face <= 6; ++face)
+        t.parReached = t.parReached && r[face] >= 3 * face;
+    t.bonus = (t.upper >= UpperBonusThreshold ? UpperBonus : 0) + (t.parReached ? ParBonus : 0);
+    t.lower = r[8] + r[9] + r[10] + r[11] + r[12] + r[13] + r[14];
+    t.grand = t.upper + t.lower + t.bonus;
+    return t;
+}
+
+void applyTotals(SeatPosition& seat)
+{
+    const ColumnTotals t = columnTotals(seat.scores);
+    seat.scores[BoardRow::Upper] = t.upper;
+    seat.scores[BoardRow::Lower] = t.lower;
+    seat.scores[BoardRow::Bonus] = t.bonus;
+    seat.scores[BoardRow::Grand] = t.grand;
+}
+
+bool columnComplete(const SeatPosition& seat)
+{
+    for (BoardRow row : CategoryRows) {
+        if (!seat.entered[row])
+            return false;
+    }
+    return seat.dumpersLeft == 0;
+}
+
+bool upperBonusOutOfReach(const SeatPosition& seat)
+{
+    int best = 0;
+    for (int face = 1; face <= 6; ++face)
+        best += seat.entered[face] ? seat.scores[face] : 5 * face;
+    if (!seat.doublerUsed)
+        best *= 2;
+    return best < UpperBonusThreshold;
+}
+
+int nextSeatToPlay(const GamePosition& game, int after)
+{
+    for (int step = 1; step <= game.seatCount; ++step) {
+        const int seat = (after - 1 + step) % game.seatCount + 1;
+        if (!columnComplete(game.seats[seat]))
+            return seat;
+    }
+    return 0;
+}
+
+} // namespace tumbo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "BoardRow.h"
+#include "ByRow.h"
+#include "GameState.h"
+#include "Position.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tumbo {
+
+inline constexpr int UpperBonusThreshold = 63;
+inline constexpr int UpperBonus = 35;
+inline constexpr int ParBonus = 25;
+inline constexpr int TumboBonus = 100;
+
+// A free category, or the Dumper while dumpers are left.
+bool mayEnter(const SeatPosition& seat, BoardRow row);
+
+// The rows the seat may enter now, in board order.
+std::vector<BoardRow> enterableRows(const SeatPosition& seat);
+
+// What entering the dice in a row does to the seat's column.
+struct EntryOutcome
+{
+    SeatPosition after;              // entry, bonus and totals applied
+    int rowValue = 0;                // the entered row's number (doubled; the Dumper's summed)
+    int tumboBonus = 0;              // 0, 100, or 200 when doubled
+    std::vector<const char*> sounds; // in the order they play
+};
+
+// dice sorted high to low; the row must be one the seat may enter.
+EntryOutcome enterScore(const SeatPosition& seat, BoardRow row, const DieValues& dice,
+                        const DieValues& colors, bool doubled);
+
+struct ColumnTotals
+{
+    int upper = 0;
+    int lower = 0;
+    int bonus = 0;
+    int grand = 0;
+    bool parReached = false; // three dice of each face in every upper row
+};
+
+ColumnTotals columnTotals(const ByRow<std::int32_t>& scores);
+
+// Writes the totals rows of the column.
+void applyTotals(SeatPosition& seat);
+
+// Every category used and every dumper spent.
+bool columnComplete(const SeatPosition& seat);
+
+// The upper bonus can no longer be reached, even with every free upper row
+// at five dice and, while unused, the doubler on all of them.
+bool upperBonusOutOfReach(const SeatPosition& seat);
+
+// The next seat after `after` in seat order whose column is not complete; 0 when none is.
+int nextSeatToPlay(const GamePosition& game, int after);
+
+} // namespace tumbo
