@@ -82,6 +82,7 @@ private:
     void setColumnVisible(int seat, bool visible);
     void setAverageHeader(int seat, const std::string& text);
     void play(const char* name) { m_sounds.PlaySoundEffect(name, SoundMode::Sync); }
+    bool startGame();
     void setUpBoardWith(const std::vector<std::string>& averages);
     Result<std::vector<std::string>> averagesOfSeats() const;
     Result<std::string> averageTextOf(const std::string& playerName) const;

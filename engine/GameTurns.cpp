@@ -21,14 +21,19 @@ Result<std::vector<std::string>> Game::averagesOfSeats() const
 
 void Game::NewGame()
 {
+    startGame();
+}
+
+bool Game::startGame()
+{
     if (m_state.SeatCount == 0)
-        return;
+        return false;
     // Read every average first: a history that cannot be read stops the new
     // game before anything of the old one is cleared.
     const Result<std::vector<std::string>> averages = averagesOfSeats();
     if (!averages.ok()) {
         m_view.showError(averages.error());
-        return;
+        return false;
     }
     m_state.RollCount = 0;
     m_recorded.fill(false);
@@ -45,6 +50,7 @@ void Game::NewGame()
     m_state.CurrentSeat = 1;
     ActivateSeat(1);
     RollDice();
+    return true;
 }
 
 void Game::SetUpBoard()
@@ -156,8 +162,23 @@ bool Game::ConfirmAbandon()
 
 void Game::New1Click()
 {
-    if (m_state.GameIdle || ConfirmAbandon())
+    if (m_state.GameIdle) {
         NewGame();
+        return;
+    }
+    // The new game reads every history again after the abandon has written to them. One that
+    // cannot be read is found before the question, while nothing has gone on file yet.
+    const Result<std::vector<std::string>> averages = averagesOfSeats();
+    if (!averages.ok()) {
+        m_view.showError(averages.error());
+        return;
+    }
+    const std::uint8_t playing = m_state.CurrentSeat;
+    if (!ConfirmAbandon())
+        return;
+    // Unreadable since the question: the old game goes on where it was, already on file.
+    if (!startGame())
+        m_state.CurrentSeat = playing;
 }
 
 } // namespace tumbo

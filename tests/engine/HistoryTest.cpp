@@ -417,9 +417,14 @@ TEST_P(FailedRecords, stopTheAbandonAndLeaveTheGameRunning)
     GetParam().prepare("Bob.DAT");
     view.answerYes = true;
     game.New1Click();
-    // A read-only directory refuses seat 1's record already.
+    // A read-only directory refuses seat 1's record already; a directory in the history's
+    // place cannot be read either, which stops the new game before the question.
     const bool refusesEveryFile = GetParam().name == std::string("read_only_directory");
-    expectOneError(refusesEveryFile ? "Ann.DAT" : "Bob.DAT");
+    if (GetParam().name == std::string("directory_in_the_way"))
+        EXPECT_EQ(std::vector<std::string>{"Cannot read \"Bob.DAT\": Is a directory"},
+                  view.entriesAfter("error: "));
+    else
+        expectOneError(refusesEveryFile ? "Ann.DAT" : "Bob.DAT");
     EXPECT_EQ(2, state().CurrentSeat) << "the turn stays with the seat playing";
     EXPECT_EQ("5", cell(1, BoardRow::Ones)) << "no new game";
     EXPECT_FALSE(state().GameIdle);
@@ -441,7 +446,7 @@ TEST_F(RecordedOnce, anAbandonTriedAgainAfterAFailureRecordsNoSeatTwice)
 {
     start({"Ann", "Bob"});
     playTurn(BoardRow::Ones, "11123 gpgpg");
-    std::filesystem::create_directory("Bob.DAT");
+    ASSERT_EQ(0, ::mkfifo("Bob.DAT", 0600)) << "read as empty, refused as a record";
     view.answerYes = true;
     game.New1Click();
     ASSERT_EQ(1u, view.entriesAfter("error: ").size());

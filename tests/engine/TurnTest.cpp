@@ -77,12 +77,6 @@ protected:
             EXPECT_EQ(plan.size(), next[seat]) << "seat " << seat << " left turns unplayed";
     }
 
-    static std::string record(int score)
-    {
-        std::string text = std::to_string(score);
-        return "03/07/2026|09:05|" + std::string(4 - text.size(), ' ') + text + "\r\n";
-    }
-
     bool gameOverAfterLastStatBoard() const
     {
         const auto last = std::find(view.log.rbegin(), view.log.rend(), "stat board");
@@ -96,9 +90,9 @@ TEST_F(Turns, oneSeatPlaysFifteenTurnsAndTheGameEnds)
     start({"Ann"});
     playToTheEnd({{1, fullCard()}});
     EXPECT_EQ(std::vector<int>(15, 1), seatsThatPlayed);
-    EXPECT_EQ(record(377), readFile("Ann.DAT"));
+    EXPECT_EQ(historyLine(377), readFile("Ann.DAT"));
     ASSERT_EQ(1u, statBoards.size());
-    EXPECT_EQ(record(377), statBoards[0].second) << "recorded before the stat board opens";
+    EXPECT_EQ(historyLine(377), statBoards[0].second) << "recorded before the stat board opens";
     EXPECT_EQ(std::vector<std::string>{"YFTUYD.wav"}, [&] {
         std::vector<std::string> s = view.waitedSounds();
         s.erase(std::remove_if(s.begin(), s.end(),
@@ -138,8 +132,8 @@ TEST_F(Turns, sixSeatsTakeTurnsInOrderAndEachIsRecordedWhenItsColumnCompletes)
     for (int seat = 1; seat <= 6; ++seat) {
         const int grand = seat == 2 || seat == 5 ? 417 : 377;
         EXPECT_EQ(seat, statBoards[seat - 1].first);
-        EXPECT_EQ(record(grand), statBoards[seat - 1].second) << names[seat - 1];
-        EXPECT_EQ(record(grand), readFile(names[seat - 1] + ".DAT")) << names[seat - 1];
+        EXPECT_EQ(historyLine(grand), statBoards[seat - 1].second) << names[seat - 1];
+        EXPECT_EQ(historyLine(grand), readFile(names[seat - 1] + ".DAT")) << names[seat - 1];
     }
     const auto tunes = std::count(view.log.begin(), view.log.end(), "sound YFTUYD.wav");
     EXPECT_EQ(4, tunes) << "only the four seats that never doubled hear it";
@@ -176,7 +170,7 @@ TEST_F(Turns, aColumnCompletedEarlyByATumboBonusIsSkippedAfterwards)
         EXPECT_EQ(c.earlySeat, statBoards[0].first) << "the early seat is recorded first";
         for (int seat = 1; seat <= 3; ++seat) {
             const int grand = seat == c.earlySeat ? 422 : 377;
-            EXPECT_EQ(record(grand), readFile(names[seat - 1] + ".DAT")) << seat;
+            EXPECT_EQ(historyLine(grand), readFile(names[seat - 1] + ".DAT")) << seat;
         }
         EXPECT_TRUE(gameOverAfterLastStatBoard());
     }
@@ -206,7 +200,7 @@ TEST_F(Turns, abandoningAsksAndOnYesRecordsTheSeatsStillPlaying)
         for (int seat = 1; seat <= 3; ++seat)
             playTurn(plans[seat][turn].row, plans[seat][turn].dice);
     }
-    ASSERT_EQ(record(422), readFile("Ann.DAT"));
+    ASSERT_EQ(historyLine(422), readFile("Ann.DAT"));
     view.clear();
 
     view.answerYes = false;
@@ -221,9 +215,9 @@ TEST_F(Turns, abandoningAsksAndOnYesRecordsTheSeatsStillPlaying)
     const int bobSoFar = score(2, BoardRow::Grand);
     const int cySoFar = score(3, BoardRow::Grand);
     EXPECT_TRUE(game.ConfirmAbandon());
-    EXPECT_EQ(record(422), readFile("Ann.DAT")) << "a completed column is not recorded twice";
-    EXPECT_EQ(record(bobSoFar), readFile("Bob.DAT"));
-    EXPECT_EQ(record(cySoFar), readFile("Cy.DAT"));
+    EXPECT_EQ(historyLine(422), readFile("Ann.DAT")) << "a completed column is not recorded twice";
+    EXPECT_EQ(historyLine(bobSoFar), readFile("Bob.DAT"));
+    EXPECT_EQ(historyLine(cySoFar), readFile("Cy.DAT"));
     EXPECT_EQ(3, state().CurrentSeat);
 }
 
@@ -232,8 +226,8 @@ TEST_F(Turns, newGameDuringAGameRecordsZerosThenStartsAfresh)
     start({"Ann", "Bob"});
     view.answerYes = true;
     game.New1Click();
-    EXPECT_EQ(record(0), readFile("Ann.DAT"));
-    EXPECT_EQ(record(0), readFile("Bob.DAT"));
+    EXPECT_EQ(historyLine(0), readFile("Ann.DAT"));
+    EXPECT_EQ(historyLine(0), readFile("Bob.DAT"));
     EXPECT_EQ(1, state().CurrentSeat);
     EXPECT_FALSE(state().GameIdle);
     EXPECT_EQ("", cell(1, BoardRow::Grand));

@@ -16,6 +16,7 @@ public:
     std::vector<std::string> log;
     bool answerYes = false;
     std::function<void()> onStatBoard;
+    std::function<void()> onAsk; // runs while the question is open
 
     // The sounds in order: "Yes" for a sound waited for, "Rolldice.wav (async)" for one that is
     // not.
@@ -76,6 +77,8 @@ public:
     bool askYesNo(const std::string& title, const std::string& question) override
     {
         add("ask " + title, question);
+        if (onAsk)
+            onAsk();
         return answerYes;
     }
     void showError(const std::string& message) override { add("error", message); }

@@ -13,6 +13,13 @@
 
 namespace tumbo::test {
 
+// A history line as the fixture's clock dates it.
+inline std::string historyLine(int score)
+{
+    const std::string text = std::to_string(score);
+    return "03/07/2026|09:05|" + std::string(4 - text.size(), ' ') + text + "\r\n";
+}
+
 // A game wired to recording fakes, in a working directory of its own.
 class GameFixture : public ::testing::Test
 {
