@@ -103,12 +103,15 @@ void Game::NextTurn()
     const int seat = m_state.CurrentSeat;
     m_state.GameIdle = columnComplete(seat);
     if (m_state.GameIdle) {
-        const Status recorded = AppendHistoryRecord(m_state.RowScores[seat][BoardRow::Grand]);
-        if (!recorded.ok()) {
-            m_view.showError(recorded.error());
-            return;
+        // An abandon that failed at a later seat may have put this game on file already.
+        if (!m_recorded[seat]) {
+            const Status recorded = AppendHistoryRecord(m_state.RowScores[seat][BoardRow::Grand]);
+            if (!recorded.ok()) {
+                m_view.showError(recorded.error());
+                return;
+            }
+            m_recorded[seat] = true;
         }
-        m_recorded[seat] = true;
         if (!m_state.DoublerUsed[seat])
             play(sound::NeverDoubled);
         m_view.showStatBoard();

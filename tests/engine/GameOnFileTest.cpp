@@ -2,6 +2,7 @@
 #include "support/OrdinaryUser.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace tumbo::test {
 namespace {
@@ -14,11 +15,33 @@ void makeWriteOnly(const char* file)
     std::filesystem::permissions(file, std::filesystem::perms::owner_write);
 }
 
+// A pipe nobody reads: it reads as an empty history, and a record cannot be written to it.
+void putPipe(const char* file)
+{
+    ASSERT_EQ(0, ::mkfifo(file, 0600));
+}
+
 class OnFile : public GameFixture
 {
 protected:
-    void SetUp() override { view.answerYes = true; }
+    std::vector<int> statBoardSeats;
 
+    void SetUp() override
+    {
+        view.answerYes = true;
+        view.onStatBoard = [this] { statBoardSeats.push_back(state().CurrentSeat); };
+    }
+
+    // Every seat fills its twelve categories and then spends its dumpers, turn by turn;
+    // the last seat stops one turn short of the end when asked to.
+    void playTurns(int seats, int turns)
+    {
+        for (int turn = 0; turn < turns; ++turn) {
+            const BoardRow row = turn < 12 ? CategoryRows[turn] : BoardRow::Dumper;
+            for (int seat = 1; seat <= seats; ++seat)
+                playTurn(row, "65432 gpgpg");
+        }
+    }
     std::vector<std::string> errors() const { return view.entriesAfter("error: "); }
     bool asked() const { return !view.entriesAfter("ask ").empty(); }
 };
@@ -100,6 +123,22 @@ TEST_F(OnFile, aHistoryUnreadableSinceTheQuestionLeavesTheRecordedGameGoingOn)
     EXPECT_EQ(historyLine(3), readFile("Ann.DAT")) << "the game is on file once";
     EXPECT_EQ(historyLine(300) + historyLine(0), readFile("Bob.DAT"));
     EXPECT_EQ("", cell(1, BoardRow::Ones)) << "the new game has started";
+}
+
+TEST_F(OnFile, aSeatRecordedByAFailedAbandonIsNotRecordedAgainWhenItsColumnCompletes)
+{
+    start({"Ann", "Bob"});
+    putPipe("Bob.DAT");
+    game.New1Click();
+    ASSERT_EQ(1u, errors().size());
+    ASSERT_EQ(historyLine(0), readFile("Ann.DAT"));
+
+    std::filesystem::remove("Bob.DAT");
+    playTurns(2, 15);
+    EXPECT_TRUE(state().GameIdle) << "the game is over";
+    EXPECT_EQ(historyLine(0), readFile("Ann.DAT")) << "Ann's game went on file once";
+    EXPECT_EQ(historyLine(score(2, BoardRow::Grand)), readFile("Bob.DAT"));
+    EXPECT_EQ((std::vector<int>{1, 2}), statBoardSeats);
 }
 
 } // namespace
