@@ -37,7 +37,7 @@ public:
     void ResetRollFlags();
     void RollOneDie(int die);
     void RollDice();
-    void btnRollDiceClick() { RollDice(); }
+    void btnRollDiceClick();
     void ImageClick(int die);
     void Image1Click() { ImageClick(1); }
     void Image2Click() { ImageClick(2); }
@@ -83,6 +83,7 @@ private:
     void setAverageHeader(int seat, const std::string& text);
     void play(const char* name) { m_sounds.PlaySoundEffect(name, SoundMode::Sync); }
     bool startGame();
+    void holdForRecord(int seat);
     void setUpBoardWith(const std::vector<std::string>& averages);
     Result<std::vector<std::string>> averagesOfSeats() const;
     Result<std::string> averageTextOf(const std::string& playerName) const;
@@ -97,6 +98,7 @@ private:
     ScoreBoard m_board;
     PlayArea m_playArea;
     OneBased<bool, MaxSeats> m_recorded; // the seat's game is on file
+    bool m_recordWaiting = false;        // the current seat's column is complete but not on file
 };
 
 } // namespace tumbo

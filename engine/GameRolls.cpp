@@ -59,9 +59,18 @@ void Game::RollDice()
     m_view.focusFocusHolder();
 }
 
+void Game::btnRollDiceClick()
+{
+    // While a completed column waits for its record, the button tries the record again.
+    if (m_recordWaiting)
+        NextTurn();
+    else
+        RollDice();
+}
+
 void Game::ImageClick(int die)
 {
-    if (!m_playArea.rollDiceEnabled)
+    if (!m_playArea.rollDiceEnabled || m_recordWaiting)
         return;
     m_state.RollFlags[die] = 1;
     m_playArea.dieVisible[die] = false;

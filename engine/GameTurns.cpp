@@ -37,6 +37,7 @@ bool Game::startGame()
     }
     m_state.RollCount = 0;
     m_recorded.fill(false);
+    m_recordWaiting = false;
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         m_state.YouMissSounded[seat] = false;
         m_state.ParBonusSounded[seat] = false;
@@ -107,11 +108,13 @@ void Game::NextTurn()
         if (!m_recorded[seat]) {
             const Status recorded = AppendHistoryRecord(m_state.RowScores[seat][BoardRow::Grand]);
             if (!recorded.ok()) {
+                holdForRecord(seat);
                 m_view.showError(recorded.error());
                 return;
             }
             m_recorded[seat] = true;
         }
+        m_recordWaiting = false;
         if (!m_state.DoublerUsed[seat])
             play(sound::NeverDoubled);
         m_view.showStatBoard();
@@ -128,6 +131,15 @@ void Game::NextTurn()
     ActivateSeat(next);
     ResetRollFlags();
     RollDice();
+}
+
+// The game is not over while a completed column is off file: New and closing still ask, and an
+// abandon records it. Its cells are full and take nothing; Roll Dice tries the record again.
+void Game::holdForRecord(int seat)
+{
+    m_recordWaiting = true;
+    m_state.GameIdle = false;
+    setSeatCells(seat, false);
 }
 
 void Game::gameOver()

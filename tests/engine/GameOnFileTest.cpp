@@ -141,5 +141,67 @@ TEST_F(OnFile, aSeatRecordedByAFailedAbandonIsNotRecordedAgainWhenItsColumnCompl
     EXPECT_EQ((std::vector<int>{1, 2}), statBoardSeats);
 }
 
+// Ann's column completes while her history refuses the record.
+class WaitingRecord : public OnFile
+{
+protected:
+    void SetUp() override
+    {
+        OnFile::SetUp();
+        start({"Ann", "Bob"});
+        playTurns(2, 14);
+        putPipe("Ann.DAT");
+        view.clear();
+        playTurn(BoardRow::Dumper, "65432 gpgpg");
+        ASSERT_EQ(1u, errors().size());
+    }
+};
+
+TEST_F(WaitingRecord, leavesNoWayIntoATurnAndRollDiceTriesTheRecordAgain)
+{
+    EXPECT_EQ(1, state().CurrentSeat);
+    EXPECT_FALSE(state().GameIdle) << "the game is still running";
+    EXPECT_FALSE(game.board().cellsEnabled(1)) << "the full column takes nothing";
+    EXPECT_TRUE(game.playArea().rollDiceEnabled);
+    game.Image1Click();
+    game.FormKeyPress('2');
+    EXPECT_TRUE(game.playArea().dieVisible[1]) << "no die can be picked";
+    EXPECT_TRUE(game.playArea().dieVisible[2]);
+
+    view.clear();
+    game.btnRollDiceClick();
+    EXPECT_EQ(1u, errors().size()) << "still refused";
+    EXPECT_TRUE(view.sounds().empty()) << "nothing is rolled";
+    EXPECT_TRUE(statBoardSeats.empty());
+
+    std::filesystem::remove("Ann.DAT");
+    view.clear();
+    game.btnRollDiceClick();
+    EXPECT_TRUE(errors().empty());
+    EXPECT_EQ(historyLine(score(1, BoardRow::Grand)), readFile("Ann.DAT"));
+    EXPECT_EQ(std::vector<int>{1}, statBoardSeats);
+    EXPECT_EQ(2, state().CurrentSeat) << "Bob's last turn has begun";
+    EXPECT_EQ(5u, view.sounds().size() - view.waitedSounds().size()) << "with its first roll";
+
+    playTurn(BoardRow::Dumper, "65432 gpgpg");
+    EXPECT_EQ((std::vector<int>{1, 2}), statBoardSeats);
+    EXPECT_EQ(historyLine(score(1, BoardRow::Grand)), readFile("Ann.DAT"));
+    EXPECT_EQ("Game Over!", game.playArea().rollDiceCaption);
+}
+
+TEST_F(WaitingRecord, newAsksAndTheAbandonRecordsTheCompletedColumn)
+{
+    std::filesystem::remove("Ann.DAT");
+    const int annsGrand = score(1, BoardRow::Grand);
+    const int bobsGrand = score(2, BoardRow::Grand);
+    view.clear();
+    game.New1Click();
+    EXPECT_TRUE(asked());
+    EXPECT_EQ(historyLine(annsGrand), readFile("Ann.DAT"));
+    EXPECT_EQ(historyLine(bobsGrand), readFile("Bob.DAT"));
+    EXPECT_EQ("", cell(1, BoardRow::Dumper)) << "the new game has started";
+    EXPECT_TRUE(game.board().cellsEnabled(1));
+}
+
 } // namespace
 } // namespace tumbo::test
