@@ -9,9 +9,7 @@ bool mayEnter(const SeatPosition& seat, BoardRow row)
 {
     if (!isClickable(row))
         return false;
-    if (row == BoardRow::Dumper)
-        return seat.dumpersLeft > 0;
-    return !seat.entered[row];
+    return !seat.entered[row] || (row == BoardRow::Dumper && seat.dumpersLeft > 0);
 }
 
 std::vector<BoardRow> enterableRows(const SeatPosition& seat)
