@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "JpegResource.h"
+#include "Labels.h"
 #include "WindowColors.h"
 
 #include <QFrame>
@@ -22,10 +23,7 @@ const QString SansSerif = QStringLiteral("MS Sans Serif");
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
               const QFont& font)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(font);
-    l->setGeometry(geometry);
+    QLabel* l = placeLabel(parent, name, text, geometry, font);
     l->setAccessibleName(text);
     return l;
 }

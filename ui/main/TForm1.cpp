@@ -1,11 +1,11 @@
 #include "TForm1.h"
 
-#include "ApplicationTitle.h"
 #include "ClickableWidgets.h"
 #include "Fonts.h"
 #include "Game.h"
 #include "GameState.h"
 #include "JpegDecoder.h"
+#include "MessageBoxes.h"
 #include "PlayerFiles.h"
 #include "SoundEffects.h"
 
@@ -205,10 +205,7 @@ bool TForm1::askYesNo(const std::string& title, const std::string& question)
 
 void TForm1::showError(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle), q(message),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    showMessageBox(this, QMessageBox::Critical, "ErrorBox", q(message));
 }
 
 // --- events ---

@@ -1,6 +1,8 @@
 #include "ClickableWidgets.h"
 #include "Fonts.h"
+#include "Labels.h"
 #include "TForm1.h"
+#include "WindowColors.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>
@@ -25,26 +27,6 @@ int columnLeft(int seat)
 int cellTop(BoardRow row)
 {
     return 78 + (39 * (code(row) - 1) + 1) / 2;
-}
-
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, QPoint at,
-              const QFont& font)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(font);
-    l->move(at);
-    l->adjustSize();
-    return l;
 }
 
 struct RowLabel
@@ -79,22 +61,24 @@ const RowLabel rowLabels[] = {
 
 void TForm1::buildTitleAndLabels()
 {
-    auto* title = label(m_client, "Label1", QStringLiteral("Tumbo, A Dice Game of Skill and Luck"),
-                        {65, 3}, designFont(QStringLiteral("Broadway"), 21, true));
+    QLabel* title =
+        placeLabel(m_client, "Label1", QStringLiteral("Tumbo, A Dice Game of Skill and Luck"),
+                   {65, 3}, designFont(QStringLiteral("Broadway"), 21, true));
     title->setFixedSize(482, 27);
     title->setAlignment(Qt::AlignCenter);
     setTextColor(title, Blue);
 
-    label(m_client, "lblPName", QStringLiteral("Player Name"), {28, 39},
-          designFont(QStringLiteral("MS Sans Serif"), 12, true));
-    label(m_client, "lblPAvg", QStringLiteral("Player Avg"), {42, 59}, windowFont());
+    placeLabel(m_client, "lblPName", QStringLiteral("Player Name"), {28, 39},
+               designFont(QStringLiteral("MS Sans Serif"), 12, true));
+    placeLabel(m_client, "lblPAvg", QStringLiteral("Player Avg"), {42, 59}, windowFont());
     for (const RowLabel& r : rowLabels) {
         const QFont font = r.fontHeight == 0
                                ? windowFont()
                                : designFont(QStringLiteral("MS Sans Serif"), r.fontHeight, true);
-        label(m_client, r.name, QString::fromLatin1(rowInfo(r.row).caption), r.at, font);
+        placeLabel(m_client, r.name, QString::fromLatin1(rowInfo(r.row).caption), r.at, font);
     }
-    m_lblCP = label(m_client, "lblCP", QStringLiteral("Current Player:"), {499, 220}, windowFont());
+    m_lblCP =
+        placeLabel(m_client, "lblCP", QStringLiteral("Current Player:"), {499, 220}, windowFont());
     m_lblCP->hide();
 }
 

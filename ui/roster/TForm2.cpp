@@ -4,6 +4,7 @@
 #include "DialogParts.h"
 #include "Fonts.h"
 #include "GameState.h"
+#include "Labels.h"
 #include "PlayerFiles.h"
 #include "TForm1.h"
 

@@ -3,9 +3,11 @@
 #include "ApplicationTitle.h"
 #include "DialogParts.h"
 #include "Fonts.h"
+#include "Labels.h"
 #include "PlayerFiles.h"
 #include "RosterFile.h"
 #include "TForm1.h"
+#include "WindowColors.h"
 
 #include <QLabel>
 #include <QLineEdit>

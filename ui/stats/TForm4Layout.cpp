@@ -1,5 +1,7 @@
 #include "Fonts.h"
+#include "Labels.h"
 #include "TForm4.h"
+#include "WindowColors.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,36 +20,19 @@ QFont fieldFont()
     return designFont(QStringLiteral("MS Sans Serif"), 15);
 }
 
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* caption, const QRect& geometry,
-              Qt::Alignment alignment, const QFont& font)
-{
-    auto* l = new QLabel(QString::fromLatin1(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(geometry);
-    l->setAlignment(alignment);
-    l->setFont(font);
-    return l;
-}
-
 } // namespace
 
 void TForm4::buildControls()
 {
     setFixedSize(462, 414);
 
-    auto* title = label(this, "Label1", "Tumbo - Personal Stat Board for", {59, 7, 338, 33},
-                        Qt::AlignCenter, designFont(QStringLiteral("NewZurica"), 25));
+    QLabel* title = placeLabel(this, "Label1", QStringLiteral("Tumbo - Personal Stat Board for"),
+                               {59, 7, 338, 33}, designFont(QStringLiteral("NewZurica"), 25));
+    title->setAlignment(Qt::AlignCenter);
     setTextColor(title, Blue);
-    m_lblPlayer = label(this, "lblPlayer", "", {280, 46, 145, 28}, Qt::AlignCenter,
-                        designFont(QStringLiteral("BankGothic Md BT"), 27));
+    m_lblPlayer = placeLabel(this, "lblPlayer", QString(), {280, 46, 145, 28},
+                             designFont(QStringLiteral("BankGothic Md BT"), 27));
+    m_lblPlayer->setAlignment(Qt::AlignCenter);
     setTextColor(m_lblPlayer, Yellow);
     m_lblPlayer->setAccessibleName(QStringLiteral("Player"));
 
@@ -72,7 +57,9 @@ void TForm4::buildControls()
         {nullptr, "Label11", "Low game", {127, 293, 62, 16}, againstField},
     };
     for (const auto& c : captions) {
-        QLabel* made = label(this, c.name, c.caption, c.geometry, c.alignment, fieldFont());
+        QLabel* made =
+            placeLabel(this, c.name, QString::fromLatin1(c.caption), c.geometry, fieldFont());
+        made->setAlignment(c.alignment);
         if (c.member != nullptr)
             this->*c.member = made;
     }

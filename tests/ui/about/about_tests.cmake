@@ -11,7 +11,7 @@ target_compile_definitions(about_test PRIVATE
     TUMBO_TEST_PROJECT_VERSION_MAJOR="${PROJECT_VERSION_MAJOR}"
     TUMBO_TEST_PROJECT_VERSION_MINOR="${PROJECT_VERSION_MINOR}"
 )
-# Links only tumbo_ui_about for the picture, as a program would: the test fails if it goes missing.
-target_link_libraries(about_test PRIVATE tumbo_ui_about Qt6::Test)
+# Only tumbo_ui_about brings the picture, as in a program: the test fails if it goes missing.
+target_link_libraries(about_test PRIVATE tumbo_ui_about tumbo_ui_main Qt6::Test)
 add_test(NAME about_test COMMAND about_test)
 set_tests_properties(about_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)

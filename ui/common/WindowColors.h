@@ -28,4 +28,7 @@ private:
     std::vector<Entry> m_windows;
 };
 
+// The colour of a control's lettering, whether it is a label, a button or a text box.
+void setTextColor(QWidget* widget, const QColor& color);
+
 } // namespace tumbo

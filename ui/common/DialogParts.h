@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,20 +16,8 @@ namespace tumbo {
 // window position, the client area sized as drawn.
 void makeFixedDialog(QDialog* dialog, const QSize& clientSize, const QPoint& windowAt);
 
-enum class LabelWrap
-{
-    Single,
-    Words
-};
-
-// A label of fixed size at its drawn place; wrapped labels read from the top left.
-QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                   const QFont& font, LabelWrap wrap = LabelWrap::Single);
-
 // The dialog's title in large blue lettering, centred in its box.
 QLabel* placeTitle(QWidget* parent, const QString& text, const QRect& geometry);
-
-void setTextColor(QWidget* widget, const QColor& color);
 
 // Every entry of a list drawn this many pixels high.
 void setItemHeight(QAbstractItemView* view, int pixels);

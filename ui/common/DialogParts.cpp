@@ -1,6 +1,8 @@
 #include "DialogParts.h"
 
 #include "Fonts.h"
+#include "Labels.h"
+#include "WindowColors.h"
 
 #include <QAbstractItemView>
 #include <QDialog>
@@ -43,20 +45,6 @@ void makeFixedDialog(QDialog* dialog, const QSize& clientSize, const QPoint& win
     dialog->move(windowAt);
 }
 
-QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                   const QFont& font, LabelWrap wrap)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    label->setGeometry(geometry);
-    if (wrap == LabelWrap::Words) {
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    return label;
-}
-
 QLabel* placeTitle(QWidget* parent, const QString& text, const QRect& geometry)
 {
     QLabel* title =
@@ -64,14 +52,6 @@ QLabel* placeTitle(QWidget* parent, const QString& text, const QRect& geometry)
     title->setAlignment(Qt::AlignCenter);
     setTextColor(title, QColor(0, 0, 255));
     return title;
-}
-
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
 }
 
 void setItemHeight(QAbstractItemView* view, int pixels)

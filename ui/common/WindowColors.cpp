@@ -32,4 +32,13 @@ void WindowColors::paint(QWidget* background, const QColor& color)
     background->setAutoFillBackground(true);
 }
 
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
 } // namespace tumbo

@@ -1,0 +1,17 @@
+# tumbo_ui_common: what every window is built from: the design fonts, the window colours, the
+# program's title, labels, message boxes and the parts of a fixed dialog.
+add_library(tumbo_ui_common STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/ApplicationTitle.h
+    ${CMAKE_CURRENT_LIST_DIR}/DialogParts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DialogParts.h
+    ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Fonts.h
+    ${CMAKE_CURRENT_LIST_DIR}/Labels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Labels.h
+    ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.h
+    ${CMAKE_CURRENT_LIST_DIR}/WindowColors.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowColors.h
+)
+target_include_directories(tumbo_ui_common PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(tumbo_ui_common PUBLIC Qt6::Widgets)
