@@ -1,6 +1,6 @@
 #include "Program.h"
 
-#include "PickForPlay.h"
+#include "DialogCommands.h"
 #include "RosterFile.h"
 
 namespace tumbo {
@@ -16,9 +16,9 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock)
     colors.add(&m_aboutBox, TAboutBox::designColor());
 
     TForm1::Commands commands;
-    commands.addPlayers = [this] { m_form3.exec(); };
+    commands.addPlayers = [this] { AddaPlayer1Click(m_form3, m_game); };
     commands.pickForPlay = [this] { PickforPlay1Click(m_form2, m_form1, m_game); };
-    commands.statBoard = [this] { m_form4.showBoard(); };
+    commands.statBoard = [this] { DisplayStatBoardClick(m_form4, m_game); };
     commands.about = [this] { m_aboutBox.AboutClick(m_version); };
     m_form1.setCommands(std::move(commands));
 }
@@ -38,8 +38,8 @@ void Program::StartUp()
     // A roster that cannot be read counts as empty, so the player can still add names.
     const Result<std::size_t> rosterLines = countRosterLines();
     if (!rosterLines.ok() || rosterLines.value() == 0) {
-        m_form1.setPickForPlayEnabled(false);
-        m_form3.exec();
+        m_game.setPickForPlayEnabled(false);
+        AddaPlayer1Click(m_form3, m_game);
     }
 }
 

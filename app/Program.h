@@ -32,13 +32,13 @@ private:
     SoundGate m_sounds;
     VersionInfo m_version;
 
-    // The windows, in the order they are made; the dialogs belong to the main window.
+    // The windows, in the order they are made; the dialogs stand over the main window.
     TForm1 m_form1{m_sounds};
     Game m_game;
-    TForm2 m_form2{m_form1};
+    TForm2 m_form2{&m_form1};
     TAboutBox m_aboutBox{&m_form1};
-    TForm3 m_form3{m_form1};
-    TForm4 m_form4{m_game, m_sounds, m_form1};
+    TForm3 m_form3{&m_form1};
+    TForm4 m_form4{m_sounds, &m_form1};
 };
 
 } // namespace tumbo

@@ -45,6 +45,18 @@ void Game::setDoubler(const std::string& caption, bool visible)
     m_view.setDoublerCaption(caption);
 }
 
+void Game::setPickForPlayEnabled(bool enabled)
+{
+    m_playArea.pickForPlayEnabled = enabled;
+    m_view.setPickForPlayEnabled(enabled);
+}
+
+void Game::hideDumpersLeft()
+{
+    m_playArea.dumpersLeftVisible = false;
+    m_view.setDumpersLeftVisible(false);
+}
+
 void Game::setSeatCells(int seat, bool enabled)
 {
     m_board.setCellsEnabled(seat, enabled);

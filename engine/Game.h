@@ -68,6 +68,12 @@ public:
     void New1Click();
     bool columnComplete(int seat) const;
 
+    // What the other windows change in the play area, through the game like every other change.
+    // Players, Pick for Play: withheld while the roster is empty, offered once it is written.
+    void setPickForPlayEnabled(bool enabled);
+    // The dumpers-left count makes way for the stat board's figures.
+    void hideDumpersLeft();
+
     // The history of the player in CurrentSeat, and a seat's average.
     Status AppendHistoryRecord(int score);
     Result<std::string> SeatAverageText(int seat) const;

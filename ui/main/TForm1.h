@@ -56,7 +56,9 @@ public:
     // The names in seats 1.. as the game seated them.
     std::vector<std::string> seatedNames() const;
 
-    // GameView
+private:
+    // GameView, for the game alone: whatever changes what the board and the play area show
+    // goes through the game, so that its record of them is what is on screen.
     void setCellText(int seat, BoardRow row, const std::string& text) override;
     void setNameHeader(int seat, const std::string& text) override;
     void setAverageHeader(int seat, const std::string& text) override;
@@ -81,6 +83,7 @@ public:
     bool askYesNo(const std::string& title, const std::string& question) override;
     void showError(const std::string& message) override;
 
+public:
     // Event handlers.
     void btnRollDiceClick();
     void btnDoublerClick();

@@ -1,25 +1,18 @@
 #include "TForm2.h"
 
-#include "ApplicationTitle.h"
 #include "DialogParts.h"
 #include "Fonts.h"
-#include "GameState.h"
 #include "Labels.h"
-#include "PlayerFiles.h"
-#include "TForm1.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardItemModel>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace tumbo {
 
@@ -44,15 +37,9 @@ bool sortsBefore(const QString& name, const QString& entry)
     return folded != 0 ? folded < 0 : name < entry;
 }
 
-bool pictureExists(const std::string& playerName)
-{
-    std::error_code ignored;
-    return std::filesystem::exists(pictureFileName(playerName), ignored);
-}
-
 } // namespace
 
-TForm2::TForm2(TForm1& form1) : QDialog(&form1), m_form1(form1)
+TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Get player names"));
@@ -168,38 +155,19 @@ std::string TForm2::shownName(int box) const
     return combo->currentData(NameBytesRole).toByteArray().toStdString();
 }
 
-void TForm2::btnExitClick()
+std::optional<std::vector<std::string>> TForm2::pickPlayers()
 {
-    std::vector<std::string> names;
-    bool anyChosen = false;
-    for (int box = 1; box <= MaxSeats; ++box) {
-        names.push_back(shownName(box));
-        anyChosen = anyChosen || !names.back().empty();
-    }
-    // With no name chosen the seats are simply emptied; with names, a false
-    // means the game could not seat them and has said why, so the pick stays open.
-    if (!m_form1.seatPlayers(names) && anyChosen)
-        return;
-    if (anyChosen)
-        reportMissingPictures(m_form1.seatedNames());
-    accept();
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chosenNames();
 }
 
-void TForm2::reportMissingPictures(const std::vector<std::string>& seated)
+std::vector<std::string> TForm2::chosenNames() const
 {
-    QStringList lines{QStringLiteral("The following pictures could not be located:")};
-    for (const std::string& name : seated) {
-        if (!pictureExists(name))
-            lines << QString::fromStdString(name);
-    }
-    if (lines.size() == 1)
-        return;
-    lines << QStringLiteral("Simply copy a jpeg picture to the current directory, and name") +
-                 QStringLiteral(" it the same as the player, like JANE.jpg.");
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(ApplicationTitle),
-                    lines.join(QLatin1Char('\n')), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("MissingPicturesBox"));
-    box.exec();
+    std::vector<std::string> names;
+    for (int box = 1; box <= MaxSeats; ++box)
+        names.push_back(shownName(box));
+    return names;
 }
 
 void TForm2::ComboBoxKeyDown(int box, int key)

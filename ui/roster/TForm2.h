@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,22 +15,25 @@ class QPushButton;
 
 namespace tumbo {
 
-class TForm1;
-
 // The Pick Players dialog: one box per seat. The boxes gather the roster's
 // names over the whole run and keep their choices from one pick to the next.
 class TForm2 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm2(TForm1& form1);
+    explicit TForm2(QWidget* parent);
 
     static QColor designColor();
 
     // Offers each name in every box that has no entry exactly like it.
     void addNames(const std::vector<std::string>& names);
 
-    void btnExitClick();
+    // Shows the pick modally. The name of each box 1..MaxSeats ("" where it shows none) once
+    // the user is done, or nothing when the pick was closed by its close box.
+    std::optional<std::vector<std::string>> pickPlayers();
+    std::vector<std::string> chosenNames() const;
+
+    void btnExitClick() { accept(); }
     // box is 1..MaxSeats
     void ComboBoxKeyDown(int box, int key);
 
@@ -39,9 +43,7 @@ protected:
 private:
     static void offerNames(QComboBox* combo, const std::vector<std::string>& names);
     std::string shownName(int box) const;
-    void reportMissingPictures(const std::vector<std::string>& seated);
 
-    TForm1& m_form1;
     OneBased<QComboBox*, MaxSeats> m_boxes;
     QPushButton* m_btnExit = nullptr;
 };

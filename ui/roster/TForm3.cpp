@@ -1,18 +1,16 @@
 #include "TForm3.h"
 
-#include "ApplicationTitle.h"
 #include "DialogParts.h"
 #include "Fonts.h"
 #include "Labels.h"
+#include "MessageBoxes.h"
 #include "PlayerFiles.h"
 #include "RosterFile.h"
-#include "TForm1.h"
 #include "WindowColors.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <limits>
@@ -37,7 +35,7 @@ QPushButton* placeButton(QWidget* parent, const char* name, const QString& capti
 
 } // namespace
 
-TForm3::TForm3(TForm1& form1) : QDialog(&form1), m_form1(form1)
+TForm3::TForm3(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Add Tumbo Player Names"));
@@ -109,7 +107,7 @@ bool TForm3::readRosterIntoList()
 {
     const Result<std::vector<std::string>> roster = readRoster();
     if (!roster.ok()) {
-        m_form1.showError(roster.error());
+        showError(roster.error());
         return false;
     }
     std::vector<std::string> listed = roster.value();
@@ -145,12 +143,9 @@ void TForm3::btnAddPlayerNameClick()
     // The name also names the player's history and picture files.
     const Status usable = checkPlayerFileName(name);
     if (!usable.ok()) {
-        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(ApplicationTitle),
-                        QString::fromStdString(usable.error()) +
-                            QStringLiteral("\nPlease choose another name."),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("NameRefusedBox"));
-        box.exec();
+        showMessageBox(this, QMessageBox::Warning, "NameRefusedBox",
+                       QString::fromStdString(usable.error()) +
+                           QStringLiteral("\nPlease choose another name."));
         return;
     }
     appendName(name);
@@ -161,13 +156,19 @@ void TForm3::btnDoneClick()
 {
     if (!m_rosterRead && !readRosterIntoList())
         return;
-    const Status written = writeRoster(names());
+    const std::vector<std::string> listed = names();
+    const Status written = writeRoster(listed);
     if (!written.ok()) {
-        m_form1.showError(written.error());
+        showError(written.error());
         return;
     }
-    m_form1.setPickForPlayEnabled(true);
+    emit rosterWritten(listed.size());
     accept();
+}
+
+void TForm3::showError(const std::string& message)
+{
+    showMessageBox(this, QMessageBox::Critical, "ErrorBox", QString::fromStdString(message));
 }
 
 } // namespace tumbo

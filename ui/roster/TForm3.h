@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDialog>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,13 @@ class QPushButton;
 
 namespace tumbo {
 
-class TForm1;
-
 // The Add Players dialog. Its list is the roster for the whole run: read from
 // the file once, only ever added to, and written back whole by Done.
 class TForm3 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm3(TForm1& form1);
+    explicit TForm3(QWidget* parent);
 
     static QColor designColor();
 
@@ -30,12 +29,16 @@ public:
     void btnAddPlayerNameClick();
     void btnDoneClick();
 
+signals:
+    // Done has written the roster file, which now holds this many names; the dialog closes next.
+    void rosterWritten(std::size_t names);
+
 private:
     void FormCreate();
     bool readRosterIntoList();
     void appendName(const std::string& name);
+    void showError(const std::string& message);
 
-    TForm1& m_form1;
     // False while the roster file has not been read: writing the list then would replace names
     // nobody has seen.
     bool m_rosterRead = false;

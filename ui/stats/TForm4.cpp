@@ -1,13 +1,11 @@
 #include "TForm4.h"
 
-#include "ApplicationTitle.h"
-#include "Game.h"
 #include "HistoryFile.h"
 #include "JpegDecoder.h"
+#include "MessageBoxes.h"
 #include "PlayerFiles.h"
 #include "SoundEffects.h"
-#include "StatFigures.h"
-#include "TForm1.h"
+#include "WindowColors.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -39,8 +37,7 @@ QString dateText(const std::optional<CalendarDate>& date)
 
 } // namespace
 
-TForm4::TForm4(Game& game, SoundGate& sounds, TForm1& form1)
-    : QDialog(&form1), m_game(game), m_sounds(sounds), m_form1(form1)
+TForm4::TForm4(SoundGate& sounds, QWidget* parent) : QDialog(parent), m_sounds(sounds)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Tumbo Stat Board"));
@@ -58,8 +55,10 @@ QColor TForm4::designColor()
     return QColor(255, 0, 255);
 }
 
-void TForm4::showBoard()
+void TForm4::showBoard(const std::string& playerName, StatMode mode)
 {
+    m_playerName = playerName;
+    m_mode = mode;
     // Shown before its figures are worked out, so that any message stands over the board.
     show();
     activateWindow();
@@ -70,41 +69,32 @@ void TForm4::showBoard()
 void TForm4::FormActivate()
 {
     m_button1->setFocus(Qt::OtherFocusReason);
-    const QString name = currentPlayerName();
+    const QString name = q(m_playerName);
     m_lblPlayer->setText(name);
     showPicture(name);
 
-    const std::string playerName = name.toStdString();
     // A name that cannot name a file has no history to read.
     const Result<std::vector<std::string>> lines =
-        checkPlayerFileName(playerName).ok() ? readLinesIfPresent(historyFileName(playerName))
-                                             : std::vector<std::string>();
+        checkPlayerFileName(m_playerName).ok() ? readLinesIfPresent(historyFileName(m_playerName))
+                                               : std::vector<std::string>();
     if (!lines.ok()) {
         clearFigures();
-        tell(QMessageBox::Critical, "ErrorBox", q(lines.error()));
+        showMessageBox(this, QMessageBox::Critical, "ErrorBox", q(lines.error()));
         return;
     }
 
-    const StatMode mode = m_game.state().GameIdle ? StatMode::AfterGame : StatMode::InGame;
-    const std::optional<StatFigures> figures = computeStatFigures(lines.value(), mode);
+    const std::optional<StatFigures> figures = computeStatFigures(lines.value(), m_mode);
     if (!figures) {
         // Nothing of an earlier player may stay on the board under this name.
         clearFigures();
-        tell(QMessageBox::NoIcon, "NoGamesBox", QString::fromLatin1(NoGamesMessage));
+        showMessageBox(this, QMessageBox::NoIcon, "NoGamesBox",
+                       QString::fromLatin1(NoGamesMessage));
         return;
     }
     showFigures(*figures);
     if (const char* reaction = reactionSound(figures->reaction))
         m_sounds.PlaySoundEffect(reaction, SoundMode::Async);
-    m_form1.setDumpersLeftVisible(false);
-}
-
-QString TForm4::currentPlayerName() const
-{
-    const GameState& state = m_game.state();
-    if (state.CurrentSeat < 1 || state.CurrentSeat > MaxSeats)
-        return QString();
-    return q(state.PlayerName[state.CurrentSeat]);
+    emit figuresShown();
 }
 
 void TForm4::showPicture(const QString& playerName)
@@ -117,7 +107,7 @@ void TForm4::showPicture(const QString& playerName)
         return;
     const JpegResult picture = decodeJpegFile(file);
     if (!picture.ok()) {
-        tell(QMessageBox::Critical, "ErrorBox", q(picture.error));
+        showMessageBox(this, QMessageBox::Critical, "ErrorBox", q(picture.error));
         return;
     }
     m_imPlayer->setPixmap(QPixmap::fromImage(picture.image));
@@ -155,13 +145,6 @@ void TForm4::setAfterGameControlsVisible(bool visible)
     for (QWidget* control : std::initializer_list<QWidget*>{
              m_label12, m_edThisGame, m_label3, m_edAvgAfGm, m_label8, m_edTGRank, m_label7})
         control->setVisible(visible);
-}
-
-void TForm4::tell(QMessageBox::Icon icon, const char* boxName, const QString& text)
-{
-    QMessageBox box(icon, QString::fromLatin1(ApplicationTitle), text, QMessageBox::Ok, this);
-    box.setObjectName(QString::fromLatin1(boxName));
-    box.exec();
 }
 
 } // namespace tumbo

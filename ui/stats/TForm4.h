@@ -1,8 +1,11 @@
 #pragma once
 
+#include "StatFigures.h"
+
 #include <QColor>
 #include <QDialog>
-#include <QMessageBox>
+
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -10,40 +13,40 @@ class QPushButton;
 
 namespace tumbo {
 
-class Game;
 class SoundGate;
-class TForm1;
-struct StatFigures;
 
-// The personal stat board of the player in the current seat, worked out afresh from the
-// player's history each time it opens. Created once, owned by the main window, and reused.
+// A player's personal stat board, worked out afresh from the player's history each time it
+// opens. Created once and reused.
 class TForm4 : public QDialog
 {
     Q_OBJECT
 public:
-    TForm4(Game& game, SoundGate& sounds, TForm1& form1);
+    TForm4(SoundGate& sounds, QWidget* parent);
 
     static QColor designColor();
 
-    // Shows the board modally with fresh figures; returns when the player has closed it.
-    void showBoard();
+    // Shows the board of this player modally with fresh figures: after a game, when the last
+    // game on file is the one just played, or during one. Returns when the user has closed it.
+    void showBoard(const std::string& playerName, StatMode mode);
 
     // Event handlers.
     void FormActivate();
     void Button1Click() { accept(); }
 
+signals:
+    // The figures are up, over whatever they make way for.
+    void figuresShown();
+
 private:
     void buildControls();
-    QString currentPlayerName() const;
     void showPicture(const QString& playerName);
     void showFigures(const StatFigures& figures);
     void clearFigures();
     void setAfterGameControlsVisible(bool visible);
-    void tell(QMessageBox::Icon icon, const char* boxName, const QString& text);
 
-    Game& m_game;
     SoundGate& m_sounds;
-    TForm1& m_form1;
+    std::string m_playerName;
+    StatMode m_mode = StatMode::InGame;
 
     QLabel* m_lblPlayer = nullptr;
     QLabel* m_imPlayer = nullptr;

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -35,11 +36,13 @@ class TForm3Test : public QObject
 private:
     std::unique_ptr<WindowHarness> m_window;
     QPointer<TForm3> m_dialog;
+    std::unique_ptr<QSignalSpy> m_written;
 
     // The dialog as the program creates it: after the roster file is in place.
     void createDialog()
     {
-        m_dialog = m_window->adopt(new TForm3(m_window->form()));
+        m_dialog = m_window->adopt(new TForm3(&m_window->form()));
+        m_written = std::make_unique<QSignalSpy>(m_dialog.data(), &TForm3::rosterWritten);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
     }
@@ -61,7 +64,14 @@ private:
         edit->setText(name);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    bool pickForPlayEnabled() { return m_window->action("PickforPlay1")->isEnabled(); }
+    // The roster counts the dialog has reported written, once for each Done that wrote.
+    QList<std::size_t> reportedRosters()
+    {
+        QList<std::size_t> counts;
+        for (const QList<QVariant>& report : *m_written)
+            counts << report.at(0).value<std::size_t>();
+        return counts;
+    }
 
 private slots:
     void init()
@@ -69,7 +79,11 @@ private slots:
         m_window = std::make_unique<WindowHarness>();
         QVERIFY(m_window->showExposed());
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_written.reset();
+        m_window.reset();
+    }
 
     void listsTheRosterAsItWasRead_data()
     {
@@ -143,6 +157,7 @@ private slots:
         QCOMPARE(readFile(Roster), written);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(listed(), names);
+        QCOMPARE(reportedRosters(), QList<std::size_t>{static_cast<std::size_t>(names.size())});
     }
 
     void aRosterOfAHundredThousandNamesIsListedAndWrittenWhole()
@@ -175,28 +190,13 @@ private slots:
         QCOMPARE(listed(), QStringList{"Christabel"});
     }
 
-    void doneEnablesPickForPlayEvenDuringAGame()
-    {
-        QVERIFY(m_window->form().seatPlayers({"Ann"}));
-        m_window->game().NewGame();
-        QVERIFY(!m_window->game().state().GameIdle);
-        m_window->form().setPickForPlayEnabled(false);
-        createDialog();
-        typeAndPressEnter(QStringLiteral("Bob"));
-        control<QPushButton>("btnDone")->click();
-        QVERIFY(pickForPlayEnabled());
-        QVERIFY2(!m_window->game().state().GameIdle, "the game goes on");
-        QCOMPARE(readFile(Roster), QByteArray("Bob\r\n"));
-    }
-
     void theCloseBoxWritesNothingAndKeepsTheNames()
     {
-        m_window->form().setPickForPlayEnabled(false);
         createDialog();
         typeAndPressEnter(QStringLiteral("Ann"));
         QVERIFY(m_dialog->close());
         QVERIFY(!QFile::exists(Roster));
-        QVERIFY(!pickForPlayEnabled());
+        QVERIFY(m_written->isEmpty());
 
         m_dialog->show();
         QCOMPARE(listed(), QStringList{"Ann"});
@@ -220,7 +220,6 @@ private slots:
     {
         QFETCH(QString, blocker);
         QFETCH(QString, error);
-        m_window->form().setPickForPlayEnabled(false);
         createDialog();
         typeAndPressEnter(QStringLiteral("Ann"));
         if (blocker == QLatin1String("directory"))
@@ -234,7 +233,7 @@ private slots:
         QVERIFY(box.opened());
         QCOMPARE(reported, error);
         QVERIFY(m_dialog->isVisible());
-        QVERIFY(!pickForPlayEnabled());
+        QVERIFY(m_written->isEmpty());
         QCOMPARE(listed(), QStringList{"Ann"});
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  QStringList{Roster});
@@ -314,7 +313,6 @@ private slots:
         if (runningAsRoot())
             QSKIP(RootIsNotRefused);
         writeFile(Roster, "Zoe\r\n");
-        m_window->form().setPickForPlayEnabled(false);
         createDialog();
         typeAndPressEnter(QStringLiteral("Ann"));
         const QString blocked = readOnlyDirectory ? QDir::currentPath() : Roster;
@@ -328,7 +326,7 @@ private slots:
             QFile::setPermissions(blocked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(reported, QStringLiteral("Cannot write \"PlayerNm.Dat\": Permission denied"));
         QVERIFY(m_dialog->isVisible());
-        QVERIFY(!pickForPlayEnabled());
+        QVERIFY(m_written->isEmpty());
         QCOMPARE(readFile(Roster), QByteArray("Zoe\r\n"));
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  QStringList{Roster});
@@ -357,7 +355,6 @@ private slots:
         } else {
             QVERIFY(QDir().mkdir(Roster));
         }
-        m_window->form().setPickForPlayEnabled(false);
         QStringList reported;
         {
             QString text;
@@ -376,7 +373,7 @@ private slots:
         }
         QCOMPARE(reported, (QStringList{error, error}));
         QVERIFY(m_dialog->isVisible());
-        QVERIFY(!pickForPlayEnabled());
+        QVERIFY(m_written->isEmpty());
 
         // Once the roster can be read, Done puts its names before the ones added here.
         if (unreadableFile) {
@@ -390,7 +387,7 @@ private slots:
         QCOMPARE(readFile(Roster), QByteArray("Zoe\r\nAnn\r\n"));
         QCOMPARE(listed(), (QStringList{"Zoe", "Ann"}));
         QVERIFY(!m_dialog->isVisible());
-        QVERIFY(pickForPlayEnabled());
+        QCOMPARE(reportedRosters(), QList<std::size_t>{2});
     }
 
     void controlSitsWhereTheDialogPutsIt_data()

@@ -1,6 +1,5 @@
 #include "TForm4.h"
 #include "Controls.h"
-#include "Game.h"
 #include "TForm1.h"
 #include "WindowHarness.h"
 #include "support/OrdinaryUser.h"
@@ -16,6 +15,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -46,6 +46,7 @@ struct BoardSeen
     QString focus;
     bool pictureLoaded = false;
     bool opened = false;
+    int figuresShown = 0; // reports that the figures were up
 };
 
 enum class CloseWith
@@ -70,6 +71,8 @@ class TForm4Test : public QObject
 private:
     std::unique_ptr<WindowHarness> m_window;
     TForm4* m_board = nullptr;
+    std::string m_player;
+    StatMode m_mode = StatMode::InGame;
 
     void writeFile(const QString& name, const QByteArray& content)
     {
@@ -78,19 +81,16 @@ private:
         QCOMPARE(file.write(content), content.size());
     }
 
-    // Makes `name` the player of seat 1, in a game that is over or under way.
+    // Makes `name` the player the board is opened for, after a game or during one.
     void seat(const std::string& name, bool gameIdle)
     {
-        GameState& state = m_window->game().state();
-        state.PlayerName[1] = name;
-        state.SeatCount = 1;
-        state.CurrentSeat = 1;
-        state.GameIdle = gameIdle;
+        m_player = name;
+        m_mode = gameIdle ? StatMode::AfterGame : StatMode::InGame;
     }
 
     BoardSeen openBoard(CloseWith closeWith = CloseWith::OkButton)
     {
-        return watchBoard([this] { m_board->showBoard(); }, closeWith);
+        return watchBoard([this] { m_board->showBoard(m_player, m_mode); }, closeWith);
     }
 
     // Runs `action`, answers every box that comes up while it runs, and reads and closes the
@@ -125,7 +125,9 @@ private:
                 m_board->close();
         });
         answer.start(10);
+        QSignalSpy figuresShown(m_board, &TForm4::figuresShown);
         action();
+        seen.figuresShown = static_cast<int>(figuresShown.count());
         return seen;
     }
 
@@ -133,8 +135,7 @@ private slots:
     void init()
     {
         m_window = std::make_unique<WindowHarness>();
-        m_board =
-            m_window->adopt(new TForm4(m_window->game(), m_window->sounds(), m_window->form()));
+        m_board = m_window->adopt(new TForm4(m_window->sounds(), &m_window->form()));
         m_window->form().windowColors().add(m_board, TForm4::designColor());
         QVERIFY(m_window->showExposed());
     }
@@ -263,6 +264,7 @@ private slots:
         for (const QString& name : AlwaysShown)
             QVERIFY2(seen.shown.value(name), qPrintable(name));
         QCOMPARE(seen.text.value("edGmsPld"), QStringLiteral("        2"));
+        QCOMPARE(seen.figuresShown, 1);
     }
 
     void theBoardCheersOrGroansAfterAGameOnly_data()
@@ -341,8 +343,6 @@ private slots:
         if (!history.isNull())
             writeFile(player + ".DAT", history);
         seat(player.toStdString(), true);
-        if (player.isEmpty())
-            m_window->game().state().CurrentSeat = 0;
         const BoardSeen seen = openBoard();
         QCOMPARE(seen.boxes, QStringList{QStringLiteral("NoGamesBox: ") + NoGames});
         QVERIFY2(seen.opened, "the board stays open until it is closed");
@@ -350,6 +350,7 @@ private slots:
         QVERIFY2(seen.text.value("edAvgBGm").isEmpty(), "Ann's figures are not shown for another");
         QVERIFY(seen.text.value("edHighDt").isEmpty());
         QVERIFY(m_window->player().played.isEmpty());
+        QCOMPARE(seen.figuresShown, 0);
     }
 
     void anUnreadableHistoryIsReported()
@@ -369,6 +370,7 @@ private slots:
                  qPrintable(seen.boxes.first()));
         QVERIFY2(seen.text.value("edGmsPld").isEmpty(), "Bob's figures are not shown for Ann");
         QVERIFY(m_window->player().played.isEmpty());
+        QCOMPARE(seen.figuresShown, 0);
     }
 
     void aHistoryNobodyMayReadIsReported()
@@ -446,51 +448,6 @@ private slots:
         if (!reported.isEmpty())
             QVERIFY2(seen.boxes.first().contains(reported), qPrintable(seen.boxes.first()));
         QCOMPARE(seen.text.value("edThisGame"), QStringLiteral("      180"));
-    }
-
-    void openingTheBoardHidesTheDumpersLeft()
-    {
-        writeFile("Ann.DAT", "03/17/2026|20:15| 180\r\n");
-        m_window->dice().queueRoll("35361 gpggp");
-        QVERIFY(m_window->form().seatPlayers({"Ann"}));
-        m_window->game().NewGame();
-        auto* dumpersLeft = find<QLineEdit>(&m_window->form(), "txtDumpersLeft");
-        QVERIFY(dumpersLeft->isVisible());
-        const BoardSeen seen = openBoard();
-        QVERIFY2(!seen.shown.value("edThisGame"), "a turn is under way");
-        QVERIFY(!dumpersLeft->isVisible());
-    }
-
-    void aCompletedCardOpensTheBoardOnTheGameJustRecorded()
-    {
-        writeFile("Ann.DAT", "03/16/2026|20:15|   0\r\n");
-        TForm1::Commands commands;
-        commands.statBoard = [this] { m_board->showBoard(); };
-        m_window->form().setCommands(commands);
-        m_window->dice().queueRoll("35361 gpggp");
-        QVERIFY(m_window->form().seatPlayers({"Ann"}));
-        m_window->game().NewGame();
-        const QStringList lastCard = {"P1Ones",  "P1Twos",  "P1Threes", "P1Fours", "P1Fives",
-                                      "P1Sixes", "P13K",    "P14K",     "P1FH",    "P1Fl",
-                                      "P1Str",   "P1Tumbo", "P1Dumper", "P1Dumper"};
-        for (const QString& cell : lastCard)
-            QTest::mouseClick(find(&m_window->form(), cell), Qt::LeftButton);
-        m_window->player().played.clear();
-
-        const BoardSeen seen = watchBoard(
-            [this] { QTest::mouseClick(find(&m_window->form(), "P1Dumper"), Qt::LeftButton); },
-            CloseWith::OkButton);
-        QVERIFY(seen.opened);
-        const QString grand = find<QLineEdit>(&m_window->form(), "P1Grand")->text();
-        QVERIFY(!grand.isEmpty());
-        QCOMPARE(seen.text.value("edThisGame").trimmed(), grand);
-        QVERIFY(seen.shown.value("edThisGame"));
-        QCOMPARE(seen.text.value("edGmsPld"), QStringLiteral("        2"));
-        QCOMPARE(seen.text.value("edHighDt"), shortDate(2026, 3, 7));
-        QCOMPARE(m_window->player().played.mid(m_window->player().played.size() - 2),
-                 QStringList({"YFTUYD.wav", "Clap (async)"}));
-        QCOMPARE(find<QPushButton>(&m_window->form(), "btnRollDice")->text(),
-                 QStringLiteral("Game Over!"));
     }
 
     void eitherWayOfClosingEndsTheBoard_data()

@@ -1,0 +1,76 @@
+#include "DialogCommands.h"
+
+#include "Game.h"
+#include "MessageBoxes.h"
+#include "MissingPictures.h"
+#include "RosterFile.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+
+#include <algorithm>
+
+namespace tumbo {
+
+void AddaPlayer1Click(TForm3& addPlayers, Game& game)
+{
+    // Done offers Pick for Play, even over a roster it wrote empty.
+    const QMetaObject::Connection offered = QObject::connect(
+        &addPlayers, &TForm3::rosterWritten, [&game] { game.setPickForPlayEnabled(true); });
+    addPlayers.exec();
+    QObject::disconnect(offered);
+}
+
+void PickforPlay1Click(TForm2& pick, TForm1& form1, Game& game)
+{
+    const Result<std::vector<std::string>> roster = readRoster();
+    if (!roster.ok()) {
+        showMessageBox(&form1, QMessageBox::Critical, "ErrorBox",
+                       QString::fromStdString(roster.error()));
+        return;
+    }
+    std::vector<std::string> offerable;
+    for (const std::string& name : roster.value()) {
+        if (isOfferableName(name))
+            offerable.push_back(name);
+    }
+    pick.addNames(offerable);
+
+    // Closed with its close box, the pick leaves the previous seats as they were.
+    while (const std::optional<std::vector<std::string>> chosen = pick.pickPlayers()) {
+        if (form1.seatPlayers(*chosen)) {
+            reportMissingPictures(&form1, form1.seatedNames());
+            break;
+        }
+        // With no name chosen the seats are simply emptied; with names, the game could not
+        // seat them and has said why, so the user picks again.
+        if (std::all_of(chosen->begin(), chosen->end(),
+                        [](const std::string& name) { return name.empty(); }))
+            break;
+    }
+
+    if (game.state().SeatCount == 0) {
+        showMessageBox(&form1, QMessageBox::NoIcon, "PickPlayersBox",
+                       QStringLiteral("To play the game, pick some players: \n"
+                                      "Players|Pick for Play"));
+        return;
+    }
+    game.NewGame();
+}
+
+void DisplayStatBoardClick(TForm4& board, Game& game)
+{
+    const GameState& state = game.state();
+    // Before the first pick no seat is current, and the board has no player.
+    const bool seated = state.CurrentSeat >= 1 && state.CurrentSeat <= MaxSeats;
+    const std::string player = seated ? state.PlayerName[state.CurrentSeat] : std::string();
+    // With no turn under way, the last game on file is the one just recorded.
+    const StatMode mode = state.GameIdle ? StatMode::AfterGame : StatMode::InGame;
+    const QMetaObject::Connection makeWay =
+        QObject::connect(&board, &TForm4::figuresShown, [&game] { game.hideDumpersLeft(); });
+    board.showBoard(player, mode);
+    QObject::disconnect(makeWay);
+}
+
+} // namespace tumbo

@@ -1,0 +1,248 @@
+#include "DialogCommands.h"
+#include "Controls.h"
+#include "ModalHelpers.h"
+#include "RosterFiles.h"
+#include "TForm1.h"
+#include "TForm3.h"
+#include "TForm4.h"
+#include "WindowHarness.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace tumbo;
+using namespace tumbo::test;
+
+namespace {
+
+enum class Ending
+{
+    Done,
+    CloseBox,
+    FailedWrite
+};
+
+// What the stat board showed while it was up, and what the main window showed behind it.
+struct BoardSeen
+{
+    bool opened = false;
+    QString player;
+    QString thisGame;
+    bool thisGameShown = false;
+    QString gamesPlayed;
+    QString highDate;
+    QStringList boxes;
+    bool dumpersLeftShown = false;
+    bool dumpersLeftRecorded = false; // what the game holds the window to show
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ending)
+
+// The program's side of the dialogs: what it hands on to the game and the main window.
+class DialogCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowHarness> m_window;
+    QPointer<TForm3> m_addPlayers;
+    QPointer<TForm4> m_board;
+
+    Game& game() { return m_window->game(); }
+    QWidget* mainControl(const char* name) { return m_window->find(QString::fromLatin1(name)); }
+    bool menuOffersPick() { return m_window->action("PickforPlay1")->isEnabled(); }
+
+    void startGame(const char* firstRoll = "35361 gpggp")
+    {
+        m_window->dice().queueRoll(firstRoll);
+        QVERIFY(m_window->form().seatPlayers({"Ann"}));
+        game().NewGame();
+    }
+
+    // Runs `action`, answers every box that comes up while it runs, and reads and closes the
+    // stat board when it opens.
+    BoardSeen watchBoard(const std::function<void()>& action)
+    {
+        BoardSeen seen;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen.boxes << box->objectName() + ": " + box->text();
+                box->accept();
+                return;
+            }
+            if (modal != m_board || seen.opened)
+                return;
+            seen.opened = true;
+            seen.player = find<QLabel>(m_board, "lblPlayer")->text();
+            seen.thisGame = find<QLineEdit>(m_board, "edThisGame")->text();
+            seen.thisGameShown = find(m_board, "edThisGame")->isVisible();
+            seen.gamesPlayed = find<QLineEdit>(m_board, "edGmsPld")->text();
+            seen.highDate = find<QLineEdit>(m_board, "edHighDt")->text();
+            seen.dumpersLeftShown = mainControl("txtDumpersLeft")->isVisible();
+            seen.dumpersLeftRecorded = game().playArea().dumpersLeftVisible;
+            QTest::mouseClick(find(m_board, "Button1"), Qt::LeftButton);
+        });
+        answer.start(10);
+        action();
+        return seen;
+    }
+
+    BoardSeen displayStatBoard()
+    {
+        return watchBoard([this] { DisplayStatBoardClick(*m_board, game()); });
+    }
+
+private slots:
+    void init()
+    {
+        m_window = std::make_unique<WindowHarness>();
+        QVERIFY(m_window->showExposed());
+        m_addPlayers = m_window->adopt(new TForm3(&m_window->form()));
+        m_board = m_window->adopt(new TForm4(m_window->sounds(), &m_window->form()));
+        TForm1::Commands commands;
+        commands.statBoard = [this] { DisplayStatBoardClick(*m_board, game()); };
+        m_window->form().setCommands(commands);
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void thePickIsOfferedAsTheGameRecordsIt_data()
+    {
+        QTest::addColumn<bool>("duringAGame");
+        QTest::addColumn<Ending>("ending");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("Done on an empty roster offers the pick") << false << Ending::Done << true;
+        QTest::newRow("Done during a game offers the pick, and the game goes on")
+            << true << Ending::Done << true;
+        QTest::newRow("the close box writes nothing and leaves the pick withheld")
+            << false << Ending::CloseBox << false;
+        QTest::newRow("a Done that could not write leaves the pick withheld")
+            << false << Ending::FailedWrite << false;
+    }
+
+    void thePickIsOfferedAsTheGameRecordsIt()
+    {
+        QFETCH(bool, duringAGame);
+        QFETCH(Ending, ending);
+        QFETCH(bool, offered);
+        if (duringAGame) {
+            startGame();
+            QVERIFY2(!game().playArea().pickForPlayEnabled, "withheld by the first roll");
+        } else {
+            // As the program starts on an empty roster.
+            game().setPickForPlayEnabled(false);
+        }
+        QVERIFY(!menuOffersPick());
+
+        QString error;
+        WhenModalOpens dialog(WhenModalOpens::a<TForm3>(), [&](QWidget*) {
+            auto* edit = find<QLineEdit>(m_addPlayers, "Edit1");
+            edit->setText(QStringLiteral("Bob"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (ending == Ending::CloseBox) {
+                m_addPlayers->close();
+                return;
+            }
+            if (ending == Ending::FailedWrite)
+                QVERIFY(QDir().mkdir(QStringLiteral("PlayerNm.Dat")));
+            WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), keepTextAndAccept(error));
+            QTest::mouseClick(find(m_addPlayers, "btnDone"), Qt::LeftButton);
+            if (m_addPlayers->isVisible())
+                m_addPlayers->close();
+        });
+        AddaPlayer1Click(*m_addPlayers, game());
+        QVERIFY(dialog.opened());
+
+        QCOMPARE(error.isEmpty(), ending != Ending::FailedWrite);
+        QCOMPARE(game().playArea().pickForPlayEnabled, offered);
+        QCOMPARE(menuOffersPick(), offered);
+        QCOMPARE(game().state().GameIdle, !duringAGame);
+    }
+
+    void theBoardHidesTheDumpersLeftOnlyForItsFigures_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("figures on file take the place of the count")
+            << QByteArray("03/17/2026|20:15| 180\r\n") << true;
+        QTest::newRow("without games on file the count stays") << QByteArray() << false;
+    }
+
+    void theBoardHidesTheDumpersLeftOnlyForItsFigures()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(bool, hidden);
+        if (!history.isEmpty())
+            writeFile(QStringLiteral("Ann.DAT"), history);
+        startGame();
+        QVERIFY(mainControl("txtDumpersLeft")->isVisible());
+
+        const BoardSeen seen = displayStatBoard();
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.player, QStringLiteral("Ann"));
+        if (hidden)
+            QVERIFY2(!seen.thisGameShown, "a turn is under way");
+        QCOMPARE(seen.dumpersLeftShown, !hidden);
+        QCOMPARE(seen.dumpersLeftRecorded, !hidden);
+        QCOMPARE(mainControl("txtDumpersLeft")->isVisible(), !hidden);
+        QCOMPARE(game().playArea().dumpersLeftVisible, !hidden);
+    }
+
+    void beforeAnyPickTheBoardHasNoPlayer()
+    {
+        QCOMPARE(game().state().CurrentSeat, 0);
+        const BoardSeen seen = displayStatBoard();
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.player, QString());
+        QCOMPARE(seen.boxes, QStringList{QStringLiteral(
+                                 "NoGamesBox: There are no games on file for which to provide "
+                                 "statistics. Check back after you complete a game.")});
+    }
+
+    void aCompletedCardOpensTheBoardOnTheGameJustRecorded()
+    {
+        writeFile(QStringLiteral("Ann.DAT"), "03/16/2026|20:15|   0\r\n");
+        startGame();
+        const QStringList lastCard = {"P1Ones",  "P1Twos",  "P1Threes", "P1Fours", "P1Fives",
+                                      "P1Sixes", "P13K",    "P14K",     "P1FH",    "P1Fl",
+                                      "P1Str",   "P1Tumbo", "P1Dumper", "P1Dumper"};
+        for (const QString& cell : lastCard)
+            QTest::mouseClick(m_window->find(cell), Qt::LeftButton);
+        m_window->player().played.clear();
+
+        const BoardSeen seen =
+            watchBoard([this] { QTest::mouseClick(mainControl("P1Dumper"), Qt::LeftButton); });
+        QVERIFY(seen.opened);
+        const QString grand = m_window->find<QLineEdit>("P1Grand")->text();
+        QVERIFY(!grand.isEmpty());
+        QCOMPARE(seen.thisGame.trimmed(), grand);
+        QVERIFY(seen.thisGameShown);
+        QCOMPARE(seen.gamesPlayed, QStringLiteral("        2"));
+        QCOMPARE(seen.highDate,
+                 QLocale::system().toString(QDate(2026, 3, 7), QLocale::ShortFormat));
+        QVERIFY2(!seen.dumpersLeftShown, "the figures take its place");
+        QCOMPARE(m_window->player().played.mid(m_window->player().played.size() - 2),
+                 QStringList({"YFTUYD.wav", "Clap (async)"}));
+        QCOMPARE(m_window->find<QPushButton>("btnRollDice")->text(), QStringLiteral("Game Over!"));
+        QCOMPARE(mainControl("txtDumpersLeft")->isVisible(), game().playArea().dumpersLeftVisible);
+    }
+};
+
+QTEST_MAIN(DialogCommandsTest)
+#include "DialogCommandsTest.moc"
