@@ -1,0 +1,5 @@
+# The floors of the house: nothing includes or links across them, and the checker that says so
+# catches what it should.
+add_test(NAME import_graph COMMAND sh ${PROJECT_SOURCE_DIR}/tools/check-imports ${PROJECT_SOURCE_DIR})
+add_test(NAME check_imports_test
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check-imports-test ${PROJECT_SOURCE_DIR}/tools/check-imports)
