@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "ModalHelpers.h"
 #include "RosterFiles.h"
+#include "StatBoardWatch.h"
 #include "TForm1.h"
 #include "TForm3.h"
 #include "TForm4.h"
@@ -10,13 +11,11 @@
 #include <QAction>
 #include <QDate>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -34,20 +33,6 @@ enum class Ending
     FailedWrite
 };
 
-// What the stat board showed while it was up, and what the main window showed behind it.
-struct BoardSeen
-{
-    bool opened = false;
-    QString player;
-    QString thisGame;
-    bool thisGameShown = false;
-    QString gamesPlayed;
-    QString highDate;
-    QStringList boxes;
-    bool dumpersLeftShown = false;
-    bool dumpersLeftRecorded = false; // what the game holds the window to show
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Ending)
@@ -61,6 +46,9 @@ private:
     std::unique_ptr<WindowHarness> m_window;
     QPointer<TForm3> m_addPlayers;
     QPointer<TForm4> m_board;
+    // The dumpers-left count while the stat board was up: shown, and as the game records it.
+    bool m_dumpersLeftBehind = false;
+    bool m_dumpersLeftRecorded = false;
 
     Game& game() { return m_window->game(); }
     QWidget* mainControl(const char* name) { return m_window->find(QString::fromLatin1(name)); }
@@ -73,39 +61,18 @@ private:
         game().NewGame();
     }
 
-    // Runs `action`, answers every box that comes up while it runs, and reads and closes the
-    // stat board when it opens.
-    BoardSeen watchBoard(const std::function<void()>& action)
+    // Runs `action` and reads the stat board it opens, and what the main window shows behind it.
+    BoardSeen watchStatBoard(const std::function<void()>& action)
     {
-        BoardSeen seen;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                seen.boxes << box->objectName() + ": " + box->text();
-                box->accept();
-                return;
-            }
-            if (modal != m_board || seen.opened)
-                return;
-            seen.opened = true;
-            seen.player = find<QLabel>(m_board, "lblPlayer")->text();
-            seen.thisGame = find<QLineEdit>(m_board, "edThisGame")->text();
-            seen.thisGameShown = find(m_board, "edThisGame")->isVisible();
-            seen.gamesPlayed = find<QLineEdit>(m_board, "edGmsPld")->text();
-            seen.highDate = find<QLineEdit>(m_board, "edHighDt")->text();
-            seen.dumpersLeftShown = mainControl("txtDumpersLeft")->isVisible();
-            seen.dumpersLeftRecorded = game().playArea().dumpersLeftVisible;
-            QTest::mouseClick(find(m_board, "Button1"), Qt::LeftButton);
+        return watchBoard(m_board, action, CloseWith::OkButton, [this] {
+            m_dumpersLeftBehind = mainControl("txtDumpersLeft")->isVisible();
+            m_dumpersLeftRecorded = game().playArea().dumpersLeftVisible;
         });
-        answer.start(10);
-        action();
-        return seen;
     }
 
     BoardSeen displayStatBoard()
     {
-        return watchBoard([this] { DisplayStatBoardClick(*m_board, game()); });
+        return watchStatBoard([this] { DisplayStatBoardClick(*m_board, game()); });
     }
 
 private slots:
@@ -195,11 +162,11 @@ private slots:
 
         const BoardSeen seen = displayStatBoard();
         QVERIFY(seen.opened);
-        QCOMPARE(seen.player, QStringLiteral("Ann"));
+        QCOMPARE(seen.text.value("lblPlayer"), QStringLiteral("Ann"));
         if (hidden)
-            QVERIFY2(!seen.thisGameShown, "a turn is under way");
-        QCOMPARE(seen.dumpersLeftShown, !hidden);
-        QCOMPARE(seen.dumpersLeftRecorded, !hidden);
+            QVERIFY2(!seen.shown.value("edThisGame"), "a turn is under way");
+        QCOMPARE(m_dumpersLeftBehind, !hidden);
+        QCOMPARE(m_dumpersLeftRecorded, !hidden);
         QCOMPARE(mainControl("txtDumpersLeft")->isVisible(), !hidden);
         QCOMPARE(game().playArea().dumpersLeftVisible, !hidden);
     }
@@ -209,7 +176,7 @@ private slots:
         QCOMPARE(game().state().CurrentSeat, 0);
         const BoardSeen seen = displayStatBoard();
         QVERIFY(seen.opened);
-        QCOMPARE(seen.player, QString());
+        QCOMPARE(seen.text.value("lblPlayer"), QString());
         QCOMPARE(seen.boxes, QStringList{QStringLiteral(
                                  "NoGamesBox: There are no games on file for which to provide "
                                  "statistics. Check back after you complete a game.")});
@@ -227,16 +194,16 @@ private slots:
         m_window->player().played.clear();
 
         const BoardSeen seen =
-            watchBoard([this] { QTest::mouseClick(mainControl("P1Dumper"), Qt::LeftButton); });
+            watchStatBoard([this] { QTest::mouseClick(mainControl("P1Dumper"), Qt::LeftButton); });
         QVERIFY(seen.opened);
         const QString grand = m_window->find<QLineEdit>("P1Grand")->text();
         QVERIFY(!grand.isEmpty());
-        QCOMPARE(seen.thisGame.trimmed(), grand);
-        QVERIFY(seen.thisGameShown);
-        QCOMPARE(seen.gamesPlayed, QStringLiteral("        2"));
-        QCOMPARE(seen.highDate,
+        QCOMPARE(seen.text.value("edThisGame").trimmed(), grand);
+        QVERIFY(seen.shown.value("edThisGame"));
+        QCOMPARE(seen.text.value("edGmsPld"), QStringLiteral("        2"));
+        QCOMPARE(seen.text.value("edHighDt"),
                  QLocale::system().toString(QDate(2026, 3, 7), QLocale::ShortFormat));
-        QVERIFY2(!seen.dumpersLeftShown, "the figures take its place");
+        QVERIFY2(!m_dumpersLeftBehind, "the figures take its place");
         QCOMPARE(m_window->player().played.mid(m_window->player().played.size() - 2),
                  QStringList({"YFTUYD.wav", "Clap (async)"}));
         QCOMPARE(m_window->find<QPushButton>("btnRollDice")->text(), QStringLiteral("Game Over!"));

@@ -1,5 +1,6 @@
 #include "TForm4.h"
 #include "Controls.h"
+#include "StatBoardWatch.h"
 #include "TForm1.h"
 #include "WindowHarness.h"
 #include "support/OrdinaryUser.h"
@@ -13,13 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 using namespace tumbo;
@@ -36,24 +33,6 @@ const QStringList AlwaysShown = {
     "Label1",   "lblPlayer",        "Label2",   "edAvgBGm", "Label4",  "edScoreNeeded",
     "Label5",   "edAvgOverLastTen", "edGmsPld", "Label9",   "Label10", "edHighGm",
     "edHighDt", "Label11",          "edLowGm",  "edLowDt",  "Button1"};
-
-// What the board showed while it was open, and the boxes that came up over it.
-struct BoardSeen
-{
-    QMap<QString, QString> text;
-    QMap<QString, bool> shown;
-    QStringList boxes;
-    QString focus;
-    bool pictureLoaded = false;
-    bool opened = false;
-    int figuresShown = 0; // reports that the figures were up
-};
-
-enum class CloseWith
-{
-    OkButton,
-    CloseBox
-};
 
 QString shortDate(int year, int month, int day)
 {
@@ -90,45 +69,8 @@ private:
 
     BoardSeen openBoard(CloseWith closeWith = CloseWith::OkButton)
     {
-        return watchBoard([this] { m_board->showBoard(m_player, m_mode); }, closeWith);
-    }
-
-    // Runs `action`, answers every box that comes up while it runs, and reads and closes the
-    // board when it opens.
-    BoardSeen watchBoard(const std::function<void()>& action, CloseWith closeWith)
-    {
-        BoardSeen seen;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                seen.boxes << box->objectName() + ": " + box->text();
-                box->accept();
-                return;
-            }
-            if (modal != m_board || seen.opened)
-                return;
-            seen.opened = true;
-            for (QWidget* control : m_board->findChildren<QWidget*>()) {
-                if (auto* field = qobject_cast<QLineEdit*>(control))
-                    seen.text[field->objectName()] = field->text();
-                else if (auto* label = qobject_cast<QLabel*>(control))
-                    seen.text[label->objectName()] = label->text();
-                seen.shown[control->objectName()] = control->isVisible();
-            }
-            seen.pictureLoaded = !find<QLabel>(m_board, "imPlayer")->pixmap().isNull();
-            if (QWidget* focus = QApplication::focusWidget())
-                seen.focus = focus->objectName();
-            if (closeWith == CloseWith::OkButton)
-                QTest::mouseClick(find(m_board, "Button1"), Qt::LeftButton);
-            else
-                m_board->close();
-        });
-        answer.start(10);
-        QSignalSpy figuresShown(m_board, &TForm4::figuresShown);
-        action();
-        seen.figuresShown = static_cast<int>(figuresShown.count());
-        return seen;
+        return watchBoard(
+            m_board, [this] { m_board->showBoard(m_player, m_mode); }, closeWith);
     }
 
 private slots:
