@@ -185,7 +185,9 @@ class ColumnTotalsOf : public ::testing::TestWithParam<TotalsCase>
 TEST_P(ColumnTotalsOf, addUpTheSectionsAndTheUpperBonus)
 {
     const TotalsCase& c = GetParam();
-    const SeatPosition seat = column(c.cells);
+    // A column with its Dumper cell used has spent a dumper; how many leaves the totals alone.
+    const bool dumped = std::string(c.cells).find("Dumper:") != std::string::npos;
+    const SeatPosition seat = column(c.cells, dumped ? DumpersPerGame - 1 : DumpersPerGame);
     const ColumnTotals t = columnTotals(seat.scores);
     EXPECT_EQ(c.totals.upper, t.upper);
     EXPECT_EQ(c.totals.lower, t.lower);
