@@ -33,6 +33,7 @@ engine-only: deps
 bench: build
 	"$(BUILD)/bench/tumbo_bench"
 	bench/startup/compare-startup "$(BUILD)/bench"
+	bench/pictures/measure-pictures "$(BUILD)/bench"
 
 clean:
 	rm -rf "$(BUILD)" "$(ENGINE_ONLY)"

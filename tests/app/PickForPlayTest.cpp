@@ -4,6 +4,7 @@
 #include "ModalHelpers.h"
 #include "RosterFiles.h"
 #include "TForm2.h"
+#include "TestPictures.h"
 #include "WindowHarness.h"
 #include "support/OrdinaryUser.h"
 
@@ -281,6 +282,26 @@ private slots:
         QCOMPARE(m_message, message);
         QCOMPARE(seatedNames(), (QStringList{"Dee", "Ann", "Cy", "Bob"}));
         QVERIFY2(!m_window->game().state().GameIdle, "play goes on without the pictures");
+    }
+
+    void onlyAPictureFileCountsAsAPicture()
+    {
+        writeFile(Roster, "Ann\r\nBob\r\nCy\r\nDee\r\n");
+        QVERIFY(putNonPicture(QStringLiteral("fifo"), QStringLiteral("Ann.jpg")));
+        QVERIFY(putNonPicture(QStringLiteral("folder"), QStringLiteral("Bob.jpg")));
+        givePicture(QStringLiteral("elsewhere"));
+        QVERIFY(QFile::link(QStringLiteral("elsewhere.jpg"), QStringLiteral("Cy.jpg")));
+        QVERIFY(putNonPicture(QStringLiteral("zero"), QStringLiteral("Dee.jpg")));
+        pickForPlay([&](TForm2* pick) {
+            for (int n = 1; n <= 4; ++n)
+                choose(box(pick, n), QStringList{"Ann", "Bob", "Cy", "Dee"}[n - 1]);
+            pressOkay(pick);
+        });
+        QCOMPARE(m_message,
+                 QStringLiteral("The following pictures could not be located:\nAnn\nBob\n"
+                                "Dee\nSimply copy a jpeg picture to the current "
+                                "directory, and name it the same as the player, like "
+                                "JANE.jpg."));
     }
 
     void thePickEndsInAGameOrInThePickMessage_data()

@@ -2,11 +2,26 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 namespace tumbo {
+
+// What a picture may cost, whatever its header claims: every picture within these decodes in
+// well under a second and 100 MB.
+namespace jpeg_limits {
+// Picture files are read whole; a photo straight off a camera fits.
+constexpr std::int64_t MaxFileBytes = 8 * 1024 * 1024;
+constexpr std::uint64_t MaxPixels = 8192ULL * 8192ULL;
+// A picture in several scans (progressive ones) keeps all its coefficients in memory at full
+// size, whatever size it is shown at.
+constexpr std::uint64_t MaxCoefficientBytes = 64ULL * 1024 * 1024;
+// Encoders write about ten; each scan is a pass over the whole picture.
+constexpr int MaxScans = 64;
+} // namespace jpeg_limits
 
 // A decoded picture, or the reason there is none.
 struct JpegResult
@@ -22,9 +37,14 @@ struct JpegResult
     bool ok() const { return error.empty() && !image.isNull(); }
 };
 
-JpegResult decodeJpeg(const QByteArray& bytes);
+// frame: the size the picture is shown at. The picture comes out at the smallest of libjpeg's
+// scales (1/8 to 8/8) that still covers it, so memory follows the frame rather than the header;
+// an empty frame gives the picture at full size.
+JpegResult decodeJpeg(const QByteArray& bytes, QSize frame = {});
 
-// Errors name the file, followed by the system's or libjpeg's text.
-JpegResult decodeJpegFile(const QString& path);
+// Reads only a regular file of at most jpeg_limits::MaxFileBytes, and never waits on one: a
+// pipe, a device or a directory is refused. Errors name the file, followed by the system's,
+// libjpeg's or the limit's text.
+JpegResult decodeJpegFile(const QString& path, QSize frame = {});
 
 } // namespace tumbo

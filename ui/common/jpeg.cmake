@@ -1,4 +1,5 @@
-# tumbo_jpeg: our JPEG decoder on libjpeg, and the die face pictures built into the program.
+# tumbo_jpeg: our JPEG decoder on libjpeg, the players' pictures, and the die face pictures built
+# into the program.
 
 # The pictures go into an object library rather than into the static library itself: nothing
 # refers to the generated registration code by name, so the linker would drop it from an
@@ -12,11 +13,13 @@ add_library(tumbo_jpeg STATIC
     ${CMAKE_CURRENT_LIST_DIR}/JpegDecoder.h
     ${CMAKE_CURRENT_LIST_DIR}/JpegResource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JpegResource.h
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerPictures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerPictures.h
 )
 target_include_directories(tumbo_jpeg PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 # Every executable that links tumbo_jpeg gets the picture objects in its own link line.
 target_link_libraries(tumbo_jpeg
-    PUBLIC Qt6::Gui JPEG::JPEG
+    PUBLIC tumbo_engine Qt6::Gui JPEG::JPEG
     INTERFACE $<TARGET_OBJECTS:tumbo_jpeg_resources>
 )
 add_dependencies(tumbo_jpeg tumbo_jpeg_resources)

@@ -4,9 +4,8 @@
 #include "Fonts.h"
 #include "Game.h"
 #include "GameState.h"
-#include "JpegDecoder.h"
 #include "MessageBoxes.h"
-#include "PlayerFiles.h"
+#include "PlayerPictures.h"
 #include "SoundEffects.h"
 
 #include <QAction>
@@ -14,7 +13,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -237,21 +235,16 @@ void TForm1::imPlayerClick()
     const QString name = m_currPl->firstLine();
     if (name == m_shownPictureName)
         return;
-    const std::string playerName = name.toStdString();
-    const QString file = q(pictureFileName(playerName));
-    if (!checkPlayerFileName(playerName).ok() || !QFileInfo::exists(file)) {
+    // Missing and broken pictures alike leave the shown name, so the last picture loaded is
+    // still there for its player's next turn.
+    const PlayerPictures::Lookup picture = m_pictures.find(name.toStdString());
+    if (picture.image.isNull()) {
         m_imPlayer->hide();
+        if (!picture.error.empty())
+            showError(picture.error);
         return;
     }
-    const JpegResult picture = decodeJpegFile(file);
-    // A broken picture is reported once; the player then plays without one.
     m_shownPictureName = name;
-    if (!picture.ok()) {
-        m_imPlayer->clear();
-        m_imPlayer->hide();
-        showError(picture.error);
-        return;
-    }
     m_imPlayer->setPixmap(QPixmap::fromImage(picture.image));
 }
 

@@ -5,6 +5,7 @@
 #include "DieFaces.h"
 #include "GameView.h"
 #include "OneBased.h"
+#include "PlayerPictures.h"
 #include "WindowColors.h"
 
 #include <QMainWindow>
@@ -117,6 +118,7 @@ private:
     DieFaces m_dieFaces;
     Commands m_commands;
     QString m_shownPictureName;
+    PlayerPictures m_pictures{QSize(167, 165)};
     bool m_keyPreview = false;
 
     QWidget* m_client = nullptr;

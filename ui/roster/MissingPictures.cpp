@@ -1,30 +1,17 @@
 #include "MissingPictures.h"
 
 #include "MessageBoxes.h"
-#include "PlayerFiles.h"
+#include "PlayerPictures.h"
 
 #include <QStringList>
 
-#include <filesystem>
-#include <system_error>
-
 namespace tumbo {
-
-namespace {
-
-bool pictureExists(const std::string& playerName)
-{
-    std::error_code ignored;
-    return std::filesystem::exists(pictureFileName(playerName), ignored);
-}
-
-} // namespace
 
 void reportMissingPictures(QWidget* parent, const std::vector<std::string>& seated)
 {
     QStringList lines{QStringLiteral("The following pictures could not be located:")};
     for (const std::string& name : seated) {
-        if (!pictureExists(name))
+        if (!hasPlayerPicture(name))
             lines << QString::fromStdString(name);
     }
     if (lines.size() == 1)

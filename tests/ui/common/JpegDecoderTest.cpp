@@ -1,5 +1,6 @@
 #include "JpegDecoder.h"
 #include "JpegResource.h"
+#include "TestPictures.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -13,44 +14,15 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
 #include <jpeglib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tumbo {
 namespace {
 
-// Writes a JPEG with libjpeg itself, so the inputs do not depend on the decoder under test.
-// pixel(x, y) fills `components` bytes.
-QByteArray encodeJpeg(int width, int height, int components, J_COLOR_SPACE space,
-                      const std::function<void(int, int, unsigned char*)>& pixel)
-{
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(width);
-    cinfo.image_height = static_cast<JDIMENSION>(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = space;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(width * components));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        for (int x = 0; x < width; ++x)
-            pixel(x, static_cast<int>(cinfo.next_scanline),
-                  &row[static_cast<size_t>(x * components)]);
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&cinfo, &rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
-    std::free(buffer);
-    return bytes;
-}
+using test::encodeJpeg;
 
 // Red on the left half, blue on the right: a swapped channel order shows at once.
 QByteArray redBlueJpeg(int width = 64, int height = 64)
@@ -179,6 +151,12 @@ private slots:
     void fileDecodesFromDisk();
     void missingFileGivesTheSystemsText();
     void fileOfGarbageNamesTheFileAndLibjpegsText();
+    void pictureComesOutAtTheSmallestScaleThatCoversItsFrame_data();
+    void pictureComesOutAtTheSmallestScaleThatCoversItsFrame();
+    void hugeClaimsCostWhatTheFrameNeedsOrAreRefused_data();
+    void hugeClaimsCostWhatTheFrameNeedsOrAreRefused();
+    void onlyARegularFileOfAFewMegabytesIsRead_data();
+    void onlyARegularFileOfAFewMegabytesIsRead();
 };
 
 void JpegDecoderTest::dieFacesDecodeInAnyLetterCase_data()
@@ -348,6 +326,119 @@ void JpegDecoderTest::fileOfGarbageNamesTheFileAndLibjpegsText()
     QVERIFY(!result.ok());
     QCOMPARE(QString::fromStdString(result.error),
              file.fileName() + ": Not a JPEG file: starts with 0x74 0x68");
+}
+
+void JpegDecoderTest::pictureComesOutAtTheSmallestScaleThatCoversItsFrame_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSize>("decoded");
+    // The picture is 800 x 600; libjpeg scales by eighths.
+    QTest::newRow("no frame: full size") << QSize() << QSize(800, 600);
+    QTest::newRow("the board's frame: three eighths") << QSize(167, 165) << QSize(300, 225);
+    QTest::newRow("a frame one eighth fills exactly") << QSize(100, 75) << QSize(100, 75);
+    QTest::newRow("one pixel more takes the next scale") << QSize(101, 75) << QSize(200, 150);
+    QTest::newRow("the taller side decides") << QSize(10, 300) << QSize(400, 300);
+    QTest::newRow("a frame larger than the picture: never enlarged")
+        << QSize(1000, 1000) << QSize(800, 600);
+}
+
+void JpegDecoderTest::pictureComesOutAtTheSmallestScaleThatCoversItsFrame()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QSize, decoded);
+    const JpegResult result = decodeJpeg(redBlueJpeg(800, 600), frame);
+    QVERIFY2(result.ok(), result.error.c_str());
+    QCOMPARE(result.image.size(), decoded);
+    const QRgb left = result.image.pixel(decoded.width() / 8, decoded.height() / 2);
+    const QRgb right = result.image.pixel(decoded.width() * 7 / 8, decoded.height() / 2);
+    QVERIFY(qRed(left) > 200 && qBlue(left) < 50);
+    QVERIFY(qBlue(right) > 200 && qRed(right) < 50);
+}
+
+void JpegDecoderTest::hugeClaimsCostWhatTheFrameNeedsOrAreRefused_data()
+{
+    using test::emptyScansJpeg;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("decoded");
+    QTest::addColumn<QString>("refusal");
+    const QSize none;
+    QTest::newRow("a 150-byte header of 8192 x 8192 in one scan comes out at an eighth")
+        << emptyScansJpeg(8192, 8192, 3, false) << QSize(1024, 1024) << "";
+    QTest::newRow("a 150-byte header of 8192 x 8192 in several scans is refused")
+        << emptyScansJpeg(8192, 8192, 3, true) << none
+        << "too large: 8192 x 8192 pixels in several scans";
+    QTest::newRow("as many empty scans as the limit allows still decode")
+        << emptyScansJpeg(256, 256, 1, true, jpeg_limits::MaxScans) << QSize(96, 96) << "";
+    QTest::newRow("thousands of empty scans stop at the limit")
+        << emptyScansJpeg(256, 256, 1, true, 10000) << none
+        << QStringLiteral("more than %1 scans").arg(jpeg_limits::MaxScans);
+}
+
+// The size comes from the header alone: whatever the data, memory follows the frame.
+void JpegDecoderTest::hugeClaimsCostWhatTheFrameNeedsOrAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, decoded);
+    QFETCH(QString, refusal);
+    const JpegResult result = decodeJpeg(bytes, QSize(96, 96));
+    if (refusal.isEmpty()) {
+        QVERIFY2(result.ok(), result.error.c_str());
+        QCOMPARE(result.image.size(), decoded);
+    } else {
+        QVERIFY(!result.ok());
+        QVERIFY2(QString::fromStdString(result.error).contains(refusal), result.error.c_str());
+    }
+}
+
+void JpegDecoderTest::onlyARegularFileOfAFewMegabytesIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("refusal");
+    const QString notRegular = QStringLiteral("not a regular file, so not read as a picture");
+    const QString tooLarge = QStringLiteral("larger than 8 MB, too large for a picture");
+    QTest::newRow("a pipe nobody writes to") << "fifo" << notRegular;
+    QTest::newRow("a link to an endless device") << "zero" << notRegular;
+    QTest::newRow("a folder") << "folder" << notRegular;
+    QTest::newRow("a sparse file of 3 GB") << "sparse" << tooLarge;
+    QTest::newRow("a picture one byte over the limit") << "over" << tooLarge;
+    QTest::newRow("a picture padded to the limit") << "limit" << QString();
+}
+
+void JpegDecoderTest::onlyARegularFileOfAFewMegabytesIsRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("Ann.jpg");
+    // Data after the end-of-picture marker is ignored, so padding keeps the picture whole.
+    const auto padded = [&](qint64 size) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray picture = redBlueJpeg(16, 16);
+        file.write(picture);
+        file.write(QByteArray(size - picture.size(), '\0'));
+    };
+    if (kind == "sparse") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(3LL * 1024 * 1024 * 1024));
+    } else if (kind == "over") {
+        padded(jpeg_limits::MaxFileBytes + 1);
+    } else if (kind == "limit") {
+        padded(jpeg_limits::MaxFileBytes);
+    } else {
+        QVERIFY(test::putNonPicture(kind, path));
+    }
+
+    const JpegResult result = decodeJpegFile(path, QSize(8, 8));
+    if (refusal.isEmpty()) {
+        QVERIFY2(result.ok(), result.error.c_str());
+        QCOMPARE(result.image.size(), QSize(8, 8));
+    } else {
+        QVERIFY(!result.ok());
+        QCOMPARE(QString::fromStdString(result.error), path + ": " + refusal);
+    }
 }
 
 } // namespace tumbo

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Game.h"
 #include "ModalHelpers.h"
+#include "TestPictures.h"
 #include "WindowHarness.h"
 #include "support/ScriptedDice.h"
 
@@ -373,6 +374,78 @@ private slots:
         QVERIFY2(reported.contains(QStringLiteral("Not a JPEG file")), qPrintable(reported));
         QVERIFY(!find("imPlayer")->isVisible());
         QVERIFY(find("btnRollDice")->isEnabled());
+        QVERIFY(!m_window->game().state().GameIdle);
+    }
+
+    void aBrokenPictureIsReportedOnceInTheRun()
+    {
+        QFile broken(QStringLiteral("Ann.jpg"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("this is no picture");
+        broken.close();
+        QImage face(20, 20, QImage::Format_RGB32);
+        face.fill(Qt::red);
+        QVERIFY(face.save(QStringLiteral("Bob.jpg"), "JPG"));
+        // Answers every box, however many come.
+        QStringList reported;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, [&reported] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                reported << box->text();
+                box->accept();
+            }
+        });
+        answerer.start(10);
+
+        startGame({"Ann", "Bob"});
+        for (const char* row : {"Dumper", "Ones"}) {
+            click(cell(qPrintable(QStringLiteral("P1") + QLatin1String(row))));
+            QVERIFY2(find("imPlayer")->isVisible(), "Bob's picture");
+            click(cell(qPrintable(QStringLiteral("P2") + QLatin1String(row))));
+            QVERIFY2(!find("imPlayer")->isVisible(), "Ann's broken picture stays hidden");
+        }
+        // A new game is the same run.
+        startGame({"Ann", "Bob"});
+        QVERIFY(!find("imPlayer")->isVisible());
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported.first().contains(QStringLiteral("Ann.jpg: Not a JPEG file")),
+                 qPrintable(reported.first()));
+    }
+
+    void onlyAPictureFileIsReadAsAPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a pipe does not hold the game up") << "Ann"
+                                                          << "fifo" << false;
+        QTest::newRow("a link to an endless device is not read") << "Ann"
+                                                                 << "zero" << false;
+        QTest::newRow("a folder is no picture") << "Ann"
+                                                << "folder" << false;
+        QTest::newRow("a name Qt would take for a resource shows its picture") << ":Ann"
+                                                                               << "jpeg" << true;
+    }
+
+    void onlyAPictureFileIsReadAsAPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, shown);
+        const QString file = QStringLiteral("./") + name + QStringLiteral(".jpg");
+        if (kind == "jpeg") {
+            QImage face(20, 20, QImage::Format_RGB32);
+            face.fill(Qt::red);
+            QVERIFY(face.save(file, "JPG"));
+        } else {
+            QVERIFY(putNonPicture(kind, file));
+        }
+        QString reported;
+        WhenModalOpens box(WhenModalOpens::any(), keepTextAndAccept(reported));
+        startGame({name.toStdString()});
+        QCOMPARE(find("imPlayer")->isVisible(), shown);
+        QCOMPARE(find<PictureBox>("imPlayer")->pixmap().isNull(), !shown);
+        QVERIFY2(!box.opened(), qPrintable(reported));
         QVERIFY(!m_window->game().state().GameIdle);
     }
 

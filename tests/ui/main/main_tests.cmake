@@ -2,6 +2,7 @@ add_executable(tform1_test ${CMAKE_CURRENT_LIST_DIR}/TForm1Test.cpp)
 target_include_directories(tform1_test PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/engine
     ${PROJECT_SOURCE_DIR}/tests/ui/support
+    ${PROJECT_SOURCE_DIR}/tests/ui/common
 )
 target_link_libraries(tform1_test PRIVATE tumbo_ui_main Qt6::Test)
 add_test(NAME tform1_test COMMAND tform1_test)

@@ -1,0 +1,58 @@
+#include "PlayerPictures.h"
+
+#include "JpegDecoder.h"
+#include "PlayerFiles.h"
+
+#include <QFile>
+
+#include <optional>
+#include <sys/stat.h>
+
+namespace tumbo {
+namespace {
+
+std::optional<struct stat> regularFileStatus(const std::string& playerName)
+{
+    if (!checkPlayerFileName(playerName).ok())
+        return std::nullopt;
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(playerPicturePath(playerName)).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return status;
+}
+
+} // namespace
+
+QString playerPicturePath(const std::string& playerName)
+{
+    return QStringLiteral("./") + QString::fromStdString(pictureFileName(playerName));
+}
+
+bool hasPlayerPicture(const std::string& playerName)
+{
+    return regularFileStatus(playerName).has_value();
+}
+
+PlayerPictures::Lookup PlayerPictures::find(const std::string& playerName)
+{
+    const std::optional<struct stat> status = regularFileStatus(playerName);
+    if (!status)
+        return {};
+    const FileVersion version{status->st_dev, status->st_ino, status->st_size,
+                              static_cast<long long>(status->st_mtim.tv_sec),
+                              status->st_mtim.tv_nsec};
+    const auto kept = m_kept.find(playerName);
+    if (kept != m_kept.end() && kept->second.version == version)
+        return {kept->second.image, {}};
+
+    JpegResult picture = decodeJpegFile(playerPicturePath(playerName), m_frame);
+    m_kept[playerName] = {version, picture.image};
+    if (picture.ok() || !m_reported.insert(playerName).second)
+        return {picture.image, {}};
+    return {{}, std::move(picture.error)};
+}
+
+} // namespace tumbo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <map>
+#include <set>
+#include <string>
+#include <sys/types.h>
+
+namespace tumbo {
+
+// The player's picture file as a path that Qt and the system read alike: a bare ":Ann.jpg"
+// would be taken by Qt for one of its resources.
+QString playerPicturePath(const std::string& playerName);
+
+// A player has a picture when the file is there as a regular file, links followed; a pipe,
+// a device or a folder of that name is none.
+bool hasPlayerPicture(const std::string& playerName);
+
+// The players' pictures as one window shows them, each file decoded once and kept until it
+// changes, and each broken one reported once in the run.
+class PlayerPictures
+{
+public:
+    // frame: the size the pictures are shown at.
+    explicit PlayerPictures(QSize frame) : m_frame(frame) {}
+
+    struct Lookup
+    {
+        // Null when there is nothing to show: no picture, or a broken one.
+        QImage image;
+        // Why the picture is broken, the first time only; empty otherwise.
+        std::string error;
+    };
+
+    // Looks at the file every time, so a picture copied in during a game shows next time.
+    Lookup find(const std::string& playerName);
+
+private:
+    // Tells one content of a file from the next without reading it.
+    struct FileVersion
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        long long modifiedSeconds = 0;
+        long modifiedNanoseconds = 0;
+
+        bool operator==(const FileVersion&) const = default;
+    };
+    struct Kept
+    {
+        FileVersion version;
+        QImage image;
+    };
+
+    QSize m_frame;
+    std::map<std::string, Kept> m_kept;
+    std::set<std::string> m_reported;
+};
+
+} // namespace tumbo
