@@ -13,7 +13,12 @@
 #include <QUrl>
 #include <QtGlobal>
 
-#include <climits>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace tumbo {
 namespace {
@@ -21,8 +26,9 @@ namespace {
 // Sound effects are short; anything bigger is not read into memory at all.
 constexpr qint64 largestFile = 64 * 1024 * 1024;
 
-// Covers loading the file and starting the output on top of the sound's own length.
-constexpr qint64 syncMarginMs = 1000;
+// Covers starting the output and what is still in its buffer once the last samples are handed
+// over; loading the file is not counted, since the sound's time starts when it is ready.
+constexpr qint64 outputTailMs = 150;
 
 bool isBareName(const QString& name)
 {
@@ -58,7 +64,7 @@ QString soundFilePath(const std::string& name, const QStringList& soundDirectori
     return {};
 }
 
-void waitWhilePlaying(QSoundEffect& sound, int timeoutMs)
+void waitWhilePlaying(QSoundEffect& sound, qint64 soundMs)
 {
     if (!sound.isPlaying())
         return;
@@ -66,17 +72,33 @@ void waitWhilePlaying(QSoundEffect& sound, int timeoutMs)
     QEventLoop loop;
     // The sound was playing, so any change of that means it stopped, or a new play took over.
     QObject::connect(&sound, &QSoundEffect::playingChanged, &loop, &QEventLoop::quit);
-    QObject::connect(&sound, &QSoundEffect::statusChanged, &loop, [&loop, &sound] {
+    QObject::connect(&sound, &QObject::destroyed, &loop, &QEventLoop::quit);
+
+    // Precise: a coarse timer may fire a twentieth early, cutting the sound's end.
+    QTimer soundOver;
+    soundOver.setSingleShot(true);
+    soundOver.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&soundOver, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const int soundOverMs =
+        static_cast<int>(std::clamp<qint64>(soundMs + outputTailMs, 0, longestSyncWaitMs));
+    const auto startWhenReady = [&sound, &soundOver, &loop, soundOverMs] {
         if (sound.status() == QSoundEffect::Error)
             loop.quit();
-    });
-    QObject::connect(&sound, &QObject::destroyed, &loop, &QEventLoop::quit);
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(timeoutMs);
+        else if (sound.status() == QSoundEffect::Ready && !soundOver.isActive())
+            soundOver.start(soundOverMs);
+    };
+    QObject::connect(&sound, &QSoundEffect::statusChanged, &loop, startWhenReady);
+    startWhenReady();
+
+    QTimer longest;
+    longest.setSingleShot(true);
+    longest.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&longest, &QTimer::timeout, &loop, &QEventLoop::quit);
+    longest.start(longestSyncWaitMs);
+
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (guard && guard->isPlaying())
+    // A sound cut short by the longest wait goes on; one whose time is up has ended.
+    if (guard && guard->isPlaying() && longest.isActive())
         guard->stop();
 }
 
@@ -91,6 +113,10 @@ QtSoundPlayer::~QtSoundPlayer()
 {
     if (m_current)
         m_current->stop();
+    // The sounds go before the files they read.
+    m_effects.clear();
+    for (const int fd : m_memoryFiles)
+        ::close(fd);
 }
 
 void QtSoundPlayer::play(const std::string& name, SoundMode mode)
@@ -107,8 +133,7 @@ void QtSoundPlayer::play(const std::string& name, SoundMode mode)
     m_current = sound;
     sound->play();
     if (mode == SoundMode::Sync)
-        waitWhilePlaying(
-            *sound, static_cast<int>(qMin<qint64>(effect->durationMs + syncMarginMs, INT_MAX)));
+        waitWhilePlaying(*sound, effect->durationMs);
     // Nothing of this object may be touched here: a window closed during the wait may have
     // destroyed it.
 }
@@ -126,9 +151,6 @@ QtSoundPlayer::Effect* QtSoundPlayer::effectFor(const QString& path)
     if (effect.fileSize == info.size() && effect.modified == info.lastModified())
         return &effect;
     effect.sound.reset();
-    if (!effect.stashedPath.isEmpty())
-        QFile::remove(effect.stashedPath);
-    effect.stashedPath.clear();
     effect.failed = false;
     effect.fileSize = info.size();
     effect.modified = info.lastModified();
@@ -154,10 +176,9 @@ void QtSoundPlayer::load(Effect& effect, const QString& path)
         return;
     // Qt reads a private copy in the one layout its decoder handles; a new name for every
     // version also keeps Qt's own cache of samples from serving an old one.
-    const QString stashed = stash(plainWav(bytes, *wav));
-    if (stashed.isEmpty())
+    const QString copy = keepInMemory(plainWav(bytes, *wav));
+    if (copy.isEmpty())
         return;
-    effect.stashedPath = stashed;
     effect.durationMs = durationMs(*wav);
     effect.sound = std::make_unique<QSoundEffect>();
     QSoundEffect* sound = effect.sound.get();
@@ -165,29 +186,33 @@ void QtSoundPlayer::load(Effect& effect, const QString& path)
         if (sound->status() == QSoundEffect::Error)
             effect.failed = true;
     });
-    sound->setSource(QUrl::fromLocalFile(stashed));
+    sound->setSource(QUrl::fromLocalFile(copy));
 }
 
-QString QtSoundPlayer::stash(const QByteArray& wav)
+QString QtSoundPlayer::keepInMemory(const QByteArray& wav)
 {
-    if (m_stashFailed)
+    if (m_memoryFilesFailed)
         return {};
-    if (!m_stash) {
-        m_stash.emplace(QDir::tempPath() + QLatin1String("/tumbo-sounds-XXXXXX"));
-        if (!m_stash->isValid()) {
-            qWarning("No sounds: cannot make a folder for them in %s: %s",
-                     qPrintable(QDir::tempPath()), qPrintable(m_stash->errorString()));
-            m_stashFailed = true;
+    // A file in memory leaves nothing behind however the game ends. Each stays open until the
+    // player goes, so no later version can come under its number.
+    const int fd = ::memfd_create("tumbo-sound", MFD_CLOEXEC);
+    if (fd < 0) {
+        qWarning("No sounds: cannot keep them in memory: %s", std::strerror(errno));
+        m_memoryFilesFailed = true;
+        return {};
+    }
+    m_memoryFiles.push_back(fd);
+    qsizetype written = 0;
+    while (written < wav.size()) {
+        const ssize_t wrote =
+            ::write(fd, wav.constData() + written, static_cast<size_t>(wav.size() - written));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
             return {};
-        }
+        written += wrote;
     }
-    const QString path = m_stash->filePath(QString::number(++m_stashed) + QLatin1String(".wav"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size()) {
-        file.remove();
-        return {};
-    }
-    return path;
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 
 } // namespace tumbo

@@ -7,12 +7,11 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 class QSoundEffect;
 
@@ -34,7 +33,8 @@ public:
     const QStringList& soundDirectories() const { return m_soundDirectories; }
 
     // Nothing is played, at once, when the name is refused, the file is missing or is not a
-    // PCM wave file, or there is no audio output.
+    // PCM wave file, or there is no audio output. Sync holds the game up to the end of the
+    // sound but never longer than longestSyncWaitMs; a longer sound plays on meanwhile.
     void play(const std::string& name, SoundMode mode) override;
 
 protected:
@@ -49,19 +49,17 @@ private:
         QDateTime modified;
         std::unique_ptr<QSoundEffect> sound; // null when the file cannot be played
         qint64 durationMs = 0;
-        QString stashedPath;
         bool failed = false;
     };
 
     Effect* effectFor(const QString& path);
     void load(Effect& effect, const QString& path);
-    QString stash(const QByteArray& wav);
+    QString keepInMemory(const QByteArray& wav);
 
     QStringList m_soundDirectories;
-    // Declared before m_effects, so the files outlive the sounds that read them.
-    std::optional<QTemporaryDir> m_stash;
-    bool m_stashFailed = false;
-    int m_stashed = 0;
+    // Files in memory that Qt reads the sounds from, open until the sounds are gone.
+    std::vector<int> m_memoryFiles;
+    bool m_memoryFilesFailed = false;
     std::map<QString, Effect> m_effects;
     QPointer<QSoundEffect> m_current;
 };
@@ -71,8 +69,13 @@ private:
 // as "<name>.wav". Empty when there is none, or when the name would reach outside a directory.
 QString soundFilePath(const std::string& name, const QStringList& soundDirectories = {});
 
-// Runs the event loop without user input until the sound stops or timeoutMs has passed, then
-// makes sure it is silent: Qt does not always report the end of a sound.
-void waitWhilePlaying(QSoundEffect& sound, int timeoutMs);
+// However long the sound: past this a player may use the keyboard and mouse again.
+constexpr int longestSyncWaitMs = 5000;
+
+// Runs the event loop without user input until the sound stops, or until its soundMs have
+// passed since it was ready to play, and then makes sure it is silent: Qt does not always
+// report the end of a sound. Never longer than longestSyncWaitMs: a sound still going then
+// plays on.
+void waitWhilePlaying(QSoundEffect& sound, qint64 soundMs);
 
 } // namespace tumbo

@@ -1,4 +1,5 @@
 #include "QtSoundPlayer.h"
+#include "TestSounds.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -40,28 +41,7 @@ public:
 namespace tumbo {
 namespace {
 
-// 8 kHz mono 16-bit: a quiet square wave, so a developer with speakers hears it, gently.
-QByteArray pcmWav(int ms)
-{
-    const qsizetype frames = 8000 * ms / 1000;
-    QByteArray bytes(44 + 2 * frames, Qt::Uninitialized);
-    char* h = bytes.data();
-    memcpy(h, "RIFF", 4);
-    qToLittleEndian<quint32>(static_cast<quint32>(bytes.size() - 8), h + 4);
-    memcpy(h + 8, "WAVEfmt ", 8);
-    qToLittleEndian<quint32>(16, h + 16);
-    qToLittleEndian<quint16>(1, h + 20);
-    qToLittleEndian<quint16>(1, h + 22);
-    qToLittleEndian<quint32>(8000, h + 24);
-    qToLittleEndian<quint32>(16000, h + 28);
-    qToLittleEndian<quint16>(2, h + 32);
-    qToLittleEndian<quint16>(16, h + 34);
-    memcpy(h + 36, "data", 4);
-    qToLittleEndian<quint32>(static_cast<quint32>(2 * frames), h + 40);
-    for (qsizetype i = 0; i < frames; ++i)
-        qToLittleEndian<qint16>((i / 10) % 2 ? 1500 : -1500, h + 44 + 2 * i);
-    return bytes;
-}
+using test::pcmWav;
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -145,6 +125,10 @@ private slots:
     void waitEndsWhenTheSoundStops();
     void waitSurvivesTheSoundGoingAway();
     void waitReturnsAtOnceWhenNothingPlays();
+    void syncPlayEndsWhenTheSoundEnds();
+    void syncPlayHoldsInputForAFewSecondsAtMost();
+    void aSoundLongerThanTheWaitPlaysOn();
+    void soundsLeaveNoFilesBehind();
 
 private:
     std::unique_ptr<QSoundEffect> endlessSound();
@@ -552,6 +536,69 @@ void QtSoundPlayerTest::waitReturnsAtOnceWhenNothingPlays()
     const std::unique_ptr<QSoundEffect> sound = endlessSound();
     QTRY_COMPARE_WITH_TIMEOUT(sound->status(), QSoundEffect::Ready, hangGuardMs);
     QVERIFY(!runsEventLoop([&] { waitWhilePlaying(*sound, 60000); }));
+}
+
+// Qt never reports the end here, so the sound's own length must end the wait, not a margin
+// on top of it.
+void QtSoundPlayerTest::syncPlayEndsWhenTheSoundEnds()
+{
+    constexpr qint64 soundMs = 400;
+    writeFile("Bummer.wav", pcmWav(soundMs));
+    AlwaysAudioPlayer player;
+    QElapsedTimer clock;
+    clock.start();
+    player.play("Bummer.wav", SoundMode::Sync);
+    const qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= soundMs, qPrintable(QStringLiteral("cut short at %1 ms").arg(waited)));
+    QVERIFY2(waited < soundMs + 700, qPrintable(QStringLiteral("waited %1 ms").arg(waited)));
+}
+
+void QtSoundPlayerTest::syncPlayHoldsInputForAFewSecondsAtMost()
+{
+    writeFile("doh.wav", pcmWav(60000));
+    AlwaysAudioPlayer player;
+    QElapsedTimer clock;
+    clock.start();
+    player.play("doh.wav", SoundMode::Sync);
+    const qint64 waited = clock.elapsed();
+    QVERIFY2(waited >= longestSyncWaitMs && waited < hangGuardMs,
+             qPrintable(QStringLiteral("waited %1 ms").arg(waited)));
+}
+
+void QtSoundPlayerTest::aSoundLongerThanTheWaitPlaysOn()
+{
+    const std::unique_ptr<QSoundEffect> sound = endlessSound();
+    QTRY_COMPARE_WITH_TIMEOUT(sound->status(), QSoundEffect::Ready, hangGuardMs);
+    sound->play();
+    QElapsedTimer clock;
+    clock.start();
+    waitWhilePlaying(*sound, 3600 * 1000);
+    QVERIFY2(clock.elapsed() < hangGuardMs, "the wait was not cut");
+    QVERIFY2(sound->isPlaying(), "the sound was cut with the wait");
+    sound->stop();
+}
+
+// A game killed in the middle leaves nothing in the temporary folder to clean up.
+void QtSoundPlayerTest::soundsLeaveNoFilesBehind()
+{
+    const QByteArray previous = qgetenv("TMPDIR");
+    const QString temporary = m_root->filePath("tmp");
+    QVERIFY(QDir().mkpath(temporary));
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    writeFile("Yes.wav", pcmWav(100));
+    writeFile("Clap.wav", pcmWav(100));
+    {
+        AlwaysAudioPlayer player;
+        player.play("Yes.wav", SoundMode::Sync);
+        player.play("Clap.wav", SoundMode::Async);
+        QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                           QDir::System),
+                 QStringList());
+    }
+    if (previous.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
 }
 
 } // namespace tumbo
