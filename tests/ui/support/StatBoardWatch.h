@@ -53,6 +53,12 @@ inline BoardSeen watchBoard(TForm4* board, const std::function<void()>& action,
         }
         if (modal != board || seen.opened)
             return;
+        // The board turns active a moment after it is shown (and, offscreen, not again after a
+        // box over it closes); until then the focus read is the main window's.
+        if (!board->isActiveWindow()) {
+            board->activateWindow();
+            return;
+        }
         seen.opened = true;
         for (QWidget* control : board->findChildren<QWidget*>()) {
             if (auto* field = qobject_cast<QLineEdit*>(control))
