@@ -21,7 +21,7 @@ bool endsWithLineEnd(const std::string& fileName, const struct stat& written)
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (!S_ISREG(written.st_mode) || written.st_size == 0)
         return true;
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return true;
     struct stat read
@@ -43,11 +43,17 @@ bool endsWithLineEnd(const std::string& fileName, const struct stat& written)
 
 Status appendLine(const std::string& fileName, const std::string& line)
 {
-    // Not blocking: a pipe nobody reads fails at once instead of holding the game up.
+    // Not blocking: a pipe nobody reads fails at once instead of holding the game up. Not
+    // following a link: the record goes into the history itself, never into a file it names.
     const int fd =
-        ::open(fileName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return systemFailure("Cannot open", fileName, errno);
+        ::open(fileName.c_str(),
+               O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP && isSymbolicLink(fileName))
+            return linkRefused("Cannot write to", fileName);
+        return systemFailure("Cannot open", fileName, error);
+    }
 
     struct stat before
     {

@@ -7,7 +7,6 @@
 #include "TextFile.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -91,7 +90,7 @@ Status replaceWhole(const std::string& target, std::string_view content, mode_t 
 Status writeInPlace(const std::string& target, std::string_view content,
                     const std::string& shownName)
 {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return systemFailure("Cannot write", shownName, errno);
     int error = writeAll(fd, content);
@@ -147,34 +146,25 @@ Status writeRoster(const std::vector<std::string>& names, const std::string& fil
 {
     const std::string content = formatRoster(names);
 
-    // A roster kept elsewhere through a link stays linked: the file it names is replaced.
-    std::string target = fileName;
-    struct stat link
-    {
-    };
-    if (::lstat(fileName.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        char* resolved = ::realpath(fileName.c_str(), nullptr);
-        if (resolved == nullptr)
-            return systemFailure("Cannot write", fileName, errno);
-        target = resolved;
-        std::free(resolved);
-    }
-
     struct stat old
     {
     };
-    if (::stat(target.c_str(), &old) != 0) {
+    if (::lstat(fileName.c_str(), &old) != 0) {
         if (errno != ENOENT)
             return systemFailure("Cannot write", fileName, errno);
-        return replaceWhole(target, content, newFileMode(), fileName);
+        return replaceWhole(fileName, content, newFileMode(), fileName);
     }
+    // A link made in the roster's place after this check is replaced by the rename itself,
+    // never written through.
+    if (S_ISLNK(old.st_mode))
+        return linkRefused("Cannot write", fileName);
     // A directory in the roster's place is refused by the rename itself.
     if (!S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode))
-        return writeInPlace(target, content, fileName);
+        return writeInPlace(fileName, content, fileName);
     // A rename would pass over a read-only roster; it stays protected as its owner wants.
-    if (::access(target.c_str(), W_OK) != 0)
+    if (::access(fileName.c_str(), W_OK) != 0)
         return systemFailure("Cannot write", fileName, errno);
-    return replaceWhole(target, content, old.st_mode & 07777, fileName);
+    return replaceWhole(fileName, content, old.st_mode & 07777, fileName);
 }
 
 bool isOfferableName(const std::string& name)

@@ -25,7 +25,8 @@ Result<std::vector<std::string>> readRoster(const std::string& fileName = Player
 // The number of lines of the roster file, blank ones included.
 Result<std::size_t> countRosterLines(const std::string& fileName = PlayerNameFile);
 
-// Replaces the roster file as a whole: on any failure the old file stays as it was.
+// Replaces the roster file as a whole: on any failure the old file stays as it was. A roster
+// that is a symbolic link is refused, and neither it nor the file it names is written.
 Status writeRoster(const std::vector<std::string>& names,
                    const std::string& fileName = PlayerNameFile);
 

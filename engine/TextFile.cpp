@@ -13,6 +13,20 @@ Status systemFailure(const std::string& what, const std::string& fileName, int e
     return Status::failure(what + " \"" + fileName + "\": " + std::strerror(error));
 }
 
+Status linkRefused(const std::string& what, const std::string& fileName)
+{
+    return Status::failure(what + " \"" + fileName +
+                           "\": it is a symbolic link, and the game writes no file through a link");
+}
+
+bool isSymbolicLink(const std::string& fileName)
+{
+    struct stat name
+    {
+    };
+    return ::lstat(fileName.c_str(), &name) == 0 && S_ISLNK(name.st_mode);
+}
+
 Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName)
 {
     // Not blocking: a pipe in the file's place must not hold the game up.

@@ -10,6 +10,13 @@ namespace tumbo {
 // A failure carrying the system's own text for an errno value.
 Status systemFailure(const std::string& what, const std::string& fileName, int error);
 
+// The refusal of a write to a name that is a symbolic link: a folder received as an archive can
+// carry links to any file, and the game's files are written only where they stand.
+Status linkRefused(const std::string& what, const std::string& fileName);
+
+// Whether the name itself, not what it may point to, is a symbolic link.
+bool isSymbolicLink(const std::string& fileName);
+
 // The whole content of a file, or nothing when the file does not exist. Any
 // other failure, to open or to read, is an error: a file nobody may read is
 // not an empty one, or its content would silently vanish.

@@ -287,11 +287,20 @@ std::string testName(const ::testing::TestParamInfo<FailureCase>& info)
     return info.param.name;
 }
 
+const char* const LinkRefused = "it is a symbolic link, and the game writes no file through a link";
+
 const FailureCase appendFailures[] = {
     {"directory_in_the_way", [](const char* file) { std::filesystem::create_directory(file); },
      "Cannot open", "Is a directory", false},
-    {"full_disk", [](const char* file) { std::filesystem::create_symlink("/dev/full", file); },
-     "Cannot write to", "No space left on device", false},
+    {"link_to_a_full_disk",
+     [](const char* file) { std::filesystem::create_symlink("/dev/full", file); },
+     "Cannot write to", LinkRefused, false},
+    {"link_to_another_file",
+     [](const char* file) {
+         writeFile("elsewhere.txt", "kept as it is\n");
+         std::filesystem::create_symlink("elsewhere.txt", file);
+     },
+     "Cannot write to", LinkRefused, false},
     {"pipe_nobody_reads", [](const char* file) { ASSERT_EQ(0, ::mkfifo(file, 0600)); },
      "Cannot open", "No such device or address", false},
     {"read_only_file",
@@ -378,6 +387,44 @@ TEST_F(HistoryFiles, aDeviceOrPipeInTheHistorysPlaceHoldsNoGames)
     ASSERT_EQ(0, ::mkfifo("Zoe.DAT", 0600));
     for (int seat = 1; seat <= 3; ++seat)
         EXPECT_EQ("   0", average(seat)) << "seat " << seat << " reads at once and finds nothing";
+}
+
+// A folder received as an archive may hold a history that is a link to any file of the system.
+TEST_F(HistoryFiles, aHistoryThatIsALinkIsReadThroughButNeverWrittenThrough)
+{
+    const std::string game = "03/07/2026|09:05| 300\r\n";
+    const struct
+    {
+        const char* what;
+        const char* target;
+        bool targetExists;
+    } cases[] = {
+        {"a link to another file", "elsewhere.txt", true},
+        {"a link to a file in a folder", "sub/Ann.DAT", true},
+        {"a link to a file that does not exist", "gone.txt", false},
+        {"a link that points to itself", "Ann.DAT", false},
+    };
+    std::filesystem::create_directory("sub");
+    for (const auto& c : cases) {
+        std::filesystem::remove("Ann.DAT");
+        if (c.targetExists)
+            writeFile(c.target, game);
+        std::filesystem::create_symlink(c.target, "Ann.DAT");
+
+        const Status recorded = recordFor(1, 42);
+
+        ASSERT_FALSE(recorded.ok()) << c.what;
+        EXPECT_EQ(std::string("Cannot write to \"Ann.DAT\": ") + LinkRefused, recorded.error());
+        EXPECT_TRUE(std::filesystem::is_symlink("Ann.DAT")) << c.what;
+        if (c.targetExists) {
+            EXPECT_EQ(game, readFile(c.target)) << c.what;
+            EXPECT_EQ(" 300", average(1)) << c.what << ": read through the link as before";
+        } else {
+            EXPECT_FALSE(
+                std::filesystem::is_regular_file(std::filesystem::symlink_status(c.target)))
+                << c.what << ": nothing was made at the link's end";
+        }
+    }
 }
 
 // A record that cannot be written ends the event that asked for it.

@@ -273,6 +273,8 @@ TEST(RosterReading, holdsAHundredThousandNames)
     EXPECT_EQ(100'000u, count.value());
 }
 
+const char* const LinkRefused = "it is a symbolic link, and the game writes no file through a link";
+
 // Every way the rewrite can fail leaves the old roster as it was and nothing else behind.
 struct FailureCase
 {
@@ -322,11 +324,17 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         FailureCase{"the roster is a link to a full disk",
                     [](const fs::path&) { fs::create_symlink("/dev/full", PlayerNameFile); },
-                    "No space left on device", false},
+                    LinkRefused, false},
         FailureCase{
             "the roster is a link to nowhere",
             [](const fs::path&) { fs::create_symlink("gone/PlayerNm.Dat", PlayerNameFile); },
-            "No such file or directory", false},
+            LinkRefused, false},
+        FailureCase{"the roster is a link to another file",
+                    [](const fs::path&) {
+                        writeFile("elsewhere.txt", "kept as it is\n");
+                        fs::create_symlink("elsewhere.txt", PlayerNameFile);
+                    },
+                    LinkRefused, false},
         FailureCase{"the working directory is read-only",
                     [](const fs::path& dir) {
                         writeFile(PlayerNameFile, "Zoe\r\n");
@@ -341,19 +349,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "Permission denied", true}),
     sentence<FailureCase>);
 
-TEST(RosterWriteThroughLink, replacesTheFileTheLinkNamesAndKeepsTheLink)
+// A folder received as an archive may hold a roster that is a link to any file of the system.
+TEST(RosterThroughALink, isReadAsBeforeButNeverWrittenThrough)
 {
     TempWorkDir dir;
     fs::create_directory("shared");
     writeFile("shared/names.txt", "Zoe\r\n");
     fs::create_symlink("shared/names.txt", PlayerNameFile);
 
+    const Result<Names> names = readRoster();
+    ASSERT_TRUE(names.ok()) << names.error();
+    EXPECT_EQ(Names{"Zoe"}, names.value());
+
     const Status written = writeRoster({"Zoe", "Ann"});
 
-    ASSERT_TRUE(written.ok()) << written.error();
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(std::string("Cannot write \"PlayerNm.Dat\": ") + LinkRefused, written.error());
     EXPECT_TRUE(fs::is_symlink(PlayerNameFile));
-    EXPECT_EQ("Zoe\r\nAnn\r\n", readFile("shared/names.txt"));
+    EXPECT_EQ("Zoe\r\n", readFile("shared/names.txt"));
     EXPECT_EQ(std::set<std::string>{"names.txt"}, filesIn("shared"));
+    EXPECT_EQ((std::set<std::string>{PlayerNameFile, "shared"}), filesIn(dir.path()));
 }
 
 TEST(RosterWriteMode, keepsTheOldFilesPermissionsOrFollowsTheUmask)

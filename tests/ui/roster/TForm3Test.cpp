@@ -213,7 +213,8 @@ private slots:
             << "Cannot write \"PlayerNm.Dat\": Is a directory";
         QTest::newRow("the roster is a link to a full disk")
             << "/dev/full"
-            << "Cannot write \"PlayerNm.Dat\": No space left on device";
+            << "Cannot write \"PlayerNm.Dat\": it is a symbolic link, and the game writes no "
+               "file through a link";
     }
 
     void aFailedWriteKeepsTheDialogOpen()
