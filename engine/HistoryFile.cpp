@@ -1,5 +1,6 @@
 #include "HistoryFile.h"
 
+#include "FileLock.h"
 #include "HistoryRecord.h"
 #include "TextFile.h"
 
@@ -13,9 +14,10 @@ namespace tumbo {
 
 namespace {
 
-// Whether the file about to be appended to, as it stood when opened, ends where a new line can
-// start: after CR or LF, or after nothing but a byte order mark. It is read through a descriptor
-// of its own, since the appending one may only write; a file that cannot be read counts as ended.
+// Whether the file about to be appended to, as it stands under the lock, ends where a new line
+// can start: after CR or LF, or after nothing but a byte order mark. It is read through a
+// descriptor of its own, since the appending one may only write; a file that cannot be read
+// counts as ended.
 bool endsWithLineEnd(const std::string& fileName, const struct stat& written)
 {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -39,6 +41,20 @@ bool endsWithLineEnd(const std::string& fileName, const struct stat& written)
            (written.st_size == 3 && std::string_view(tail, 3) == ByteOrderMark);
 }
 
+// Takes back the part of a record that went out before the write failed, so the file keeps
+// whole lines only; only when the file still ends with exactly those bytes, for whatever any
+// other writer added after them is not ours to remove.
+void undoPartialAppend(int fd, off_t sizeBefore, std::size_t ownBytes)
+{
+    struct stat now
+    {
+    };
+    if (::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) &&
+        now.st_size == sizeBefore + static_cast<off_t>(ownBytes)) {
+        [[maybe_unused]] const int undone = ::ftruncate(fd, sizeBefore);
+    }
+}
+
 } // namespace
 
 Status appendLine(const std::string& fileName, const std::string& line)
@@ -55,6 +71,9 @@ Status appendLine(const std::string& fileName, const std::string& line)
         return systemFailure("Cannot open", fileName, error);
     }
 
+    // Another copy of the game appending to the same history waits here, so the file's end is
+    // seen, written and, on a failure, restored by one copy at a time.
+    lockExclusive(fd);
     struct stat before
     {
     };
@@ -68,15 +87,12 @@ Status appendLine(const std::string& fileName, const std::string& line)
     // A last line left without its end by an editor would swallow the record into itself.
     if (!endsWithLineEnd(fileName, before))
         record.insert(0, "\r\n");
-    const ssize_t written = ::write(fd, record.data(), record.size());
-    if (written != static_cast<ssize_t>(record.size())) {
-        const int error = written < 0 ? errno : ENOSPC;
-        // Take back a partial record so the file keeps whole lines only.
-        if (written > 0) {
-            [[maybe_unused]] const int undone = ::ftruncate(fd, before.st_size);
-        }
+    const WriteOutcome written = writeAll(fd, record);
+    if (written.error != 0) {
+        if (written.written > 0)
+            undoPartialAppend(fd, before.st_size, written.written);
         ::close(fd);
-        return systemFailure("Cannot write to", fileName, error);
+        return systemFailure("Cannot write to", fileName, written.error);
     }
     if (::close(fd) != 0)
         return systemFailure("Cannot write to", fileName, errno);

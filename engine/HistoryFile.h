@@ -10,7 +10,7 @@ namespace tumbo {
 // Appends one line and CR LF to the file, creating it when it does not exist.
 // The line goes in whole or not at all; nothing already there is touched, but a
 // last line without its end gets one first. A name that is a symbolic link is
-// refused.
+// refused. Other copies of the game appending meanwhile wait for the lock.
 Status appendLine(const std::string& fileName, const std::string& line);
 
 // The lines of a file; a file that does not exist gives no lines, one that cannot be read fails.

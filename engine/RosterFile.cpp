@@ -7,7 +7,6 @@
 #include "TextFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,23 +14,6 @@
 namespace tumbo {
 
 namespace {
-
-// 0 when all of content went out, otherwise the system's error number.
-int writeAll(int fd, std::string_view content)
-{
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (written == 0)
-            return ENOSPC;
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
 
 std::string directoryOf(const std::string& path)
 {
@@ -71,7 +53,7 @@ Status replaceWhole(const std::string& target, std::string_view content, mode_t 
 
     int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
     if (error == 0)
-        error = writeAll(fd, content);
+        error = writeAll(fd, content).error;
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
@@ -93,7 +75,7 @@ Status writeInPlace(const std::string& target, std::string_view content,
     const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return systemFailure("Cannot write", shownName, errno);
-    int error = writeAll(fd, content);
+    int error = writeAll(fd, content).error;
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0)

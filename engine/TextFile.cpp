@@ -27,6 +27,27 @@ bool isSymbolicLink(const std::string& fileName)
     return ::lstat(fileName.c_str(), &name) == 0 && S_ISLNK(name.st_mode);
 }
 
+WriteOutcome writeAll(int fd, std::string_view content)
+{
+    WriteOutcome outcome;
+    while (outcome.written < content.size()) {
+        const std::string_view rest = content.substr(outcome.written);
+        const ssize_t written = ::write(fd, rest.data(), rest.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            outcome.error = errno;
+            return outcome;
+        }
+        if (written == 0) {
+            outcome.error = ENOSPC;
+            return outcome;
+        }
+        outcome.written += static_cast<std::size_t>(written);
+    }
+    return outcome;
+}
+
 Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName)
 {
     // Not blocking: a pipe in the file's place must not hold the game up.

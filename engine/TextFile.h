@@ -2,8 +2,10 @@
 
 #include "IoResult.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tumbo {
 
@@ -16,6 +18,15 @@ Status linkRefused(const std::string& what, const std::string& fileName);
 
 // Whether the name itself, not what it may point to, is a symbolic link.
 bool isSymbolicLink(const std::string& fileName);
+
+struct WriteOutcome
+{
+    std::size_t written = 0; // bytes that reached the file, even when it then failed
+    int error = 0;           // 0 when all of the content went out, else the system's errno
+};
+
+// Writes all of content, however many calls it takes.
+WriteOutcome writeAll(int fd, std::string_view content);
 
 // The whole content of a file, or nothing when the file does not exist. Any
 // other failure, to open or to read, is an error: a file nobody may read is

@@ -1,10 +1,10 @@
 #include "RosterFile.h"
 #include "support/OrdinaryUser.h"
+#include "support/SentenceName.h"
 #include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -23,15 +23,6 @@ std::set<std::string> filesIn(const fs::path& directory)
     for (const fs::directory_entry& entry : fs::directory_iterator(directory))
         names.insert(entry.path().filename().string());
     return names;
-}
-
-// A row's sentence as a test name: "a blank line" -> "a_blank_line".
-template <typename Case> std::string sentence(const ::testing::TestParamInfo<Case>& info)
-{
-    std::string name;
-    for (const char* c = info.param.what; *c != '\0'; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
 }
 
 struct ParseCase
