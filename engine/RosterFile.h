@@ -30,6 +30,10 @@ Result<std::size_t> countRosterLines(const std::string& fileName = PlayerNameFil
 Status writeRoster(const std::vector<std::string>& names,
                    const std::string& fileName = PlayerNameFile);
 
+// Removes the temporary files that a rewrite stopped part-way (a copy of the game killed, a
+// power cut) left beside the roster; one that another copy is writing at the moment stays.
+void removeRosterLeftovers(const std::string& fileName = PlayerNameFile);
+
 // A name that can name the player's files; other roster lines are never seated.
 bool isOfferableName(const std::string& name);
 

@@ -1,4 +1,7 @@
-add_executable(tumbo_roster_tests ${CMAKE_CURRENT_LIST_DIR}/RosterFileTest.cpp)
+add_executable(tumbo_roster_tests
+    ${CMAKE_CURRENT_LIST_DIR}/RosterCopiesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RosterFileTest.cpp
+)
 target_include_directories(tumbo_roster_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tumbo_roster_tests PRIVATE tumbo_engine GTest::gtest_main)
 gtest_discover_tests(tumbo_roster_tests DISCOVERY_TIMEOUT 60)

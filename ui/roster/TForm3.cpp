@@ -98,6 +98,8 @@ std::vector<std::string> TForm3::names() const
 
 void TForm3::FormCreate()
 {
+    // A rewrite cut short, by a crash or a kill, left its temporary file beside the roster.
+    removeRosterLeftovers();
     readRosterIntoList();
 }
 

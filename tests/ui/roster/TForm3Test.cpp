@@ -290,6 +290,16 @@ private slots:
         QCOMPARE(listed(), QStringList());
     }
 
+    void aRewriteCutShortLeavesNothingOnceTheDialogIsMade()
+    {
+        writeFile(Roster, "Zoe\r\n");
+        writeFile(Roster + QStringLiteral(".Ab12Cd"), "Zoe\r\nAn");
+        createDialog();
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{Roster});
+        QCOMPARE(listed(), QStringList{"Zoe"});
+    }
+
     void aWindows1252RosterIsWrittenBackInUtf8()
     {
         writeFile(Roster, "Ren\xE9\r\n");
