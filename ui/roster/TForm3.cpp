@@ -138,7 +138,8 @@ void TForm3::appendName(const std::string& name)
 
 void TForm3::btnAddPlayerNameClick()
 {
-    const QString typed = m_edit1->text();
+    // One spelling of each name: "René" typed with a combining accent names the same files.
+    const QString typed = m_edit1->text().normalized(QString::NormalizationForm_C);
     if (typed.isEmpty())
         return;
     const std::string name = typed.toStdString();

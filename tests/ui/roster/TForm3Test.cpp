@@ -137,6 +137,13 @@ private slots:
         QTest::newRow("a 12-character name is shown whole and written as 10")
             << QStringList{"Christabella"} << QStringList{"Zoe", "Christabella"}
             << QByteArray("Zoe\r\nChristabel\r\n");
+        QTest::newRow("a letter typed with a combining accent is written as one")
+            << QStringList{"Rene\u0301"} << QStringList{"Zoe", "Ren\u00E9"}
+            << QByteArray("Zoe\r\nRen\xC3\xA9\r\n");
+        QTest::newRow("a name typed both ways is one name twice")
+            << QStringList{"Rene\u0301", "Ren\u00E9"}
+            << QStringList{"Zoe", "Ren\u00E9", "Ren\u00E9"}
+            << QByteArray("Zoe\r\nRen\xC3\xA9\r\nRen\xC3\xA9\r\n");
     }
 
     void doneWritesTheListAsTyped()
