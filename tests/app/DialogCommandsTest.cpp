@@ -9,7 +9,6 @@
 #include "WindowHarness.h"
 
 #include <QAction>
-#include <QDate>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
@@ -78,6 +77,8 @@ private:
 private slots:
     void init()
     {
+        // The stat board's dates as they show in this locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_window = std::make_unique<WindowHarness>();
         QVERIFY(m_window->showExposed());
         m_addPlayers = m_window->adopt(new TForm3(&m_window->form()));
@@ -201,8 +202,7 @@ private slots:
         QCOMPARE(seen.text.value("edThisGame").trimmed(), grand);
         QVERIFY(seen.shown.value("edThisGame"));
         QCOMPARE(seen.text.value("edGmsPld"), QStringLiteral("        2"));
-        QCOMPARE(seen.text.value("edHighDt"),
-                 QLocale::system().toString(QDate(2026, 3, 7), QLocale::ShortFormat));
+        QCOMPARE(seen.text.value("edHighDt"), QStringLiteral("3/7/2026"));
         QVERIFY2(!m_dumpersLeftBehind, "the figures take its place");
         QCOMPARE(m_window->player().played.mid(m_window->player().played.size() - 2),
                  QStringList({"YFTUYD.wav", "Clap (async)"}));

@@ -171,9 +171,10 @@ QString right9(const QString& figure)
     return figure.rightJustified(9);
 }
 
+// The stat board's date as it shows in the locale that init() sets.
 QString shortDate(const LocalDateTime& time)
 {
-    return QLocale::system().toString(QDate(time.year, time.month, time.day), QLocale::ShortFormat);
+    return QDate(time.year, time.month, time.day).toString(QStringLiteral("M/d/yyyy"));
 }
 
 enum class RollWith
@@ -608,6 +609,7 @@ private:
 private slots:
     void init()
     {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_dir = std::make_unique<TempWorkDir>();
         m_modals = std::make_unique<ModalAnswers>();
         m_program = std::make_unique<Program>(m_player, m_dice, m_clock);

@@ -27,12 +27,33 @@ QString q(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The locale's short date format with the year in full: a history spans decades, and "7/13/14"
+// could be in any of them. Quoted text in the format stays as it is.
+QString shortFormatWithFullYear(const QLocale& locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString widened;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype run = 1;
+        if (format[i] == u'\'')
+            quoted = !quoted;
+        else if (!quoted && format[i] == u'y')
+            while (i + run < format.size() && format[i + run] == u'y')
+                ++run;
+        widened += run == 2 ? QStringLiteral("yyyy") : format.mid(i, run);
+        i += run;
+    }
+    return widened;
+}
+
 QString dateText(const std::optional<CalendarDate>& date)
 {
     if (!date)
         return QString();
-    return QLocale::system().toString(QDate(date->year, date->month, date->day),
-                                      QLocale::ShortFormat);
+    const QLocale locale;
+    return locale.toString(QDate(date->year, date->month, date->day),
+                           shortFormatWithFullYear(locale));
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QBuffer>
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -34,10 +33,8 @@ const QStringList AlwaysShown = {
     "Label5",   "edAvgOverLastTen", "edGmsPld", "Label9",   "Label10", "edHighGm",
     "edHighDt", "Label11",          "edLowGm",  "edLowDt",  "Button1"};
 
-QString shortDate(int year, int month, int day)
-{
-    return QLocale::system().toString(QDate(year, month, day), QLocale::ShortFormat);
-}
+// The board's dates are checked as they show in this locale unless a test sets another.
+const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
 
 } // namespace
 
@@ -76,6 +73,7 @@ private:
 private slots:
     void init()
     {
+        QLocale::setDefault(UnitedStates);
         m_window = std::make_unique<WindowHarness>();
         m_board = m_window->adopt(new TForm4(m_window->sounds(), &m_window->form()));
         m_window->form().windowColors().add(m_board, TForm4::designColor());
@@ -166,10 +164,10 @@ private slots:
         QTest::newRow("the high game") << "edHighGm"
                                        << "      251";
         QTest::newRow("the high game's date, month first on file")
-            << "edHighDt" << shortDate(2026, 3, 18);
+            << "edHighDt" << QStringLiteral("3/18/2026");
         QTest::newRow("the low game") << "edLowGm"
                                       << "      240";
-        QTest::newRow("the low game's date") << "edLowDt" << shortDate(2025, 12, 17);
+        QTest::newRow("the low game's date") << "edLowDt" << QStringLiteral("12/17/2025");
     }
 
     void afterAGameEachFieldShowsItsFigure()
@@ -250,8 +248,35 @@ private slots:
         QCOMPARE(seen.text.value("edAvgAfGm"), QStringLiteral(" 180.0000"));
         QCOMPARE(seen.text.value("edTGRank"), QStringLiteral("        1"));
         QCOMPARE(seen.text.value("edGmsPld"), QStringLiteral("        1"));
-        QCOMPARE(seen.text.value("edHighDt"), shortDate(2026, 3, 17));
-        QCOMPARE(seen.text.value("edLowDt"), shortDate(2026, 3, 17));
+        QCOMPARE(seen.text.value("edHighDt"), QStringLiteral("3/17/2026"));
+        QCOMPARE(seen.text.value("edLowDt"), QStringLiteral("3/17/2026"));
+    }
+
+    void datesAreTheLocalesShortOnesWithTheYearInFull_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("month first, as in the United States") << UnitedStates << "7/13/2014";
+        QTest::newRow("day first with full stops")
+            << QLocale(QLocale::German, QLocale::Germany) << "13.07.2014";
+        QTest::newRow("year first")
+            << QLocale(QLocale::Korean, QLocale::SouthKorea) << "2014. 7. 13.";
+        QTest::newRow("with a quoted word after the year")
+            << QLocale(QLocale::Bulgarian, QLocale::Bulgaria) << "13.07.2014 \u0433.";
+        QTest::newRow("a locale that gives the year in full already")
+            << QLocale(QLocale::Swedish, QLocale::Sweden) << "2014-07-13";
+    }
+
+    void datesAreTheLocalesShortOnesWithTheYearInFull()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, date);
+        QLocale::setDefault(locale);
+        writeFile("Ann.DAT", "07/13/2014|20:15| 240\r\n");
+        seat("Ann", true);
+        const BoardSeen seen = openBoard();
+        QCOMPARE(seen.text.value("edHighDt"), date);
+        QCOMPARE(seen.text.value("edLowDt"), date);
     }
 
     void aDateThatIsNoDayLeavesItsFieldEmpty()
@@ -261,7 +286,7 @@ private slots:
         const BoardSeen seen = openBoard();
         QCOMPARE(seen.text.value("edHighGm"), QStringLiteral("      300"));
         QCOMPARE(seen.text.value("edHighDt"), QString());
-        QCOMPARE(seen.text.value("edLowDt"), shortDate(2026, 3, 17));
+        QCOMPARE(seen.text.value("edLowDt"), QStringLiteral("3/17/2026"));
     }
 
     void withoutGamesOnFileTheBoardSaysSo_data()
@@ -351,8 +376,8 @@ private slots:
         QCOMPARE(seen.text.value("edThisGame"), QStringLiteral("      251"));
         QCOMPARE(seen.text.value("edAvgAfGm"), QStringLiteral(" 245.5000"));
         QCOMPARE(seen.text.value("edGmsPld"), QStringLiteral("        2"));
-        QCOMPARE(seen.text.value("edHighDt"), shortDate(2026, 3, 18));
-        QCOMPARE(seen.text.value("edLowDt"), shortDate(2025, 12, 17));
+        QCOMPARE(seen.text.value("edHighDt"), QStringLiteral("3/18/2026"));
+        QCOMPARE(seen.text.value("edLowDt"), QStringLiteral("12/17/2025"));
     }
 
     void thePictureIsShownWhenItCanBe_data()
