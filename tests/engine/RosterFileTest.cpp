@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 
 using Names = std::vector<std::string>;
 
-std::set<std::string> filesIn(const fs::path& directory)
-{
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 struct ParseCase
 {
     const char* what;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace tumbo::test {
@@ -44,6 +45,16 @@ inline std::string readFile(const std::string& name)
 inline void writeFile(const std::string& name, const std::string& content)
 {
     std::ofstream(name, std::ios::binary) << content;
+}
+
+// The names of everything in the directory.
+inline std::set<std::string> filesIn(const std::filesystem::path& directory)
+{
+    std::set<std::string> names;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(directory))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 } // namespace tumbo::test
