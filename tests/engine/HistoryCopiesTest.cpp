@@ -119,8 +119,9 @@ TEST_P(HistoryLockHeld, theOtherCopyWaitsAndTouchesNothingButItsOwnRecord)
     // Time for the other copy to open the file and wait for the lock; a slower start only
     // finds the holder done.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ASSERT_EQ(static_cast<ssize_t>(c.heldLater.size()),
+    EXPECT_EQ(static_cast<ssize_t>(c.heldLater.size()),
               ::write(held, c.heldLater.data(), c.heldLater.size()));
+    // Closed whatever happened, or the other copy would wait for the lock for ever.
     ASSERT_EQ(0, ::close(held));
 
     EXPECT_EQ(c.report, other.finish());

@@ -122,7 +122,8 @@ TEST(RosterCopies, aCopyStartingWhileAnotherWritesRemovesNoneOfItsFiles)
         return failure;
     });
     ASSERT_TRUE(writer.started());
-    while (!fs::exists(Finished))
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!fs::exists(Finished) && std::chrono::steady_clock::now() < deadline)
         removeRosterLeftovers();
     EXPECT_EQ("", writer.finish());
     EXPECT_EQ((std::set<std::string>{PlayerNameFile, Finished}), filesIn(dir.path()));

@@ -21,6 +21,11 @@ public:
         if (::pipe(ends) != 0)
             return;
         m_pid = ::fork();
+        if (m_pid < 0) {
+            ::close(ends[0]);
+            ::close(ends[1]);
+            return;
+        }
         if (m_pid == 0) {
             ::close(ends[0]);
             const std::string report = body();
@@ -50,6 +55,8 @@ public:
     // Waits for the copy to end: its report, or why it gave none.
     std::string finish()
     {
+        if (!started())
+            return "the copy could not be started";
         std::string report;
         char buffer[512];
         ssize_t got = 0;
