@@ -104,6 +104,8 @@ void TAboutBox::buildPanel()
                          {8, 176, 246, 20}, contactFont));
     fitWidthToText(label(panel, "Label3", QStringLiteral("Web: https://tumbo.example.org/help"),
                          {8, 200, 443, 20}, contactFont));
+    label(panel, "License", tr("License: GNU GPL 3 or later"), {264, 200, 225, 20}, contactFont)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TAboutBox::showPicture(QLabel* programIcon)

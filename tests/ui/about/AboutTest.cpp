@@ -202,6 +202,9 @@ private slots:
                                          << "Panel1" << QRect(200, 128, 169, 25);
         QTest::newRow("the support heading") << "Label1"
                                              << "Panel1" << QRect(8, 152, 257, 17);
+        QTest::newRow("the licence, right of the web contact")
+            << "License"
+            << "Panel1" << QRect(264, 200, 225, 20);
         QTest::newRow("the OK button, below the panel") << "OKButton"
                                                         << "AboutBox" << QRect(215, 252, 75, 25);
     }
@@ -248,6 +251,8 @@ private slots:
                                                                << "Version";
         QTest::newRow("support heading") << "Label1"
                                          << "For technical support:";
+        QTest::newRow("licence") << "License"
+                                 << "License: GNU GPL 3 or later";
     }
 
     void controlsCarryTheirTexts()
@@ -270,11 +275,19 @@ private slots:
                     .contains(QStringLiteral(".example.org")));
     }
 
+    void licenceLineFitsBesideTheWebContact()
+    {
+        auto* licence = find<QLabel>(QStringLiteral("License"));
+        QVERIFY2(licence->width() >= licence->sizeHint().width(), qPrintable(licence->text()));
+        QVERIFY(!licence->geometry().intersects(find(QStringLiteral("Label3"))->geometry()));
+        QVERIFY(licence->geometry().right() < find(QStringLiteral("Panel1"))->width());
+    }
+
     void screenReaderSpeaksWhatIsShown_data()
     {
         QTest::addColumn<QString>("name");
         for (const char* name : {"ProductName", "Version", "Author", "Label1", "Label2", "Label3",
-                                 "ProgramIcon", "Panel1", "OKButton"})
+                                 "License", "ProgramIcon", "Panel1", "OKButton"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
