@@ -1,29 +1,80 @@
 #include "Clock.h"
+#include "CommandLine.h"
 #include "DiceRandom.h"
+#include "DisplayConnection.h"
 #include "LazySoundPlayer.h"
 #include "Program.h"
+#include "VInfoF.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tumbo"));
+    using tumbo::CommandLine;
+    // The name gives the data folder, ~/.local/share/tumbo, and the version line.
+    QCoreApplication::setApplicationName(QStringLiteral("tumbo"));
+    QCoreApplication::setApplicationVersion(
+        QString::fromStdString(tumbo::ReadVersionInfo().FileVersion));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TUMBO_APPLICATION_ID));
+
+    // Help and version need no display, so they are answered before the toolkit is up.
+    const CommandLine early = CommandLine::read(argumentsOf(argc, argv), {});
+    if (early.request() == CommandLine::Request::Help) {
+        const QCoreApplication core(argc, argv);
+        print(stdout, CommandLine::helpText());
+        return EXIT_SUCCESS;
+    }
+    if (early.request() == CommandLine::Request::Version) {
+        print(stdout, CommandLine::versionText());
+        return EXIT_SUCCESS;
+    }
+
+    const std::unique_ptr<QApplication> app = tumbo::connectToDisplay(argc, argv);
+    const CommandLine commandLine =
+        CommandLine::read(QCoreApplication::arguments(), CommandLine::userDataDir());
+    if (commandLine.request() == CommandLine::Request::Mistake) {
+        print(stderr, QStringLiteral("tumbo: %1 (tumbo --help tells the options)\n")
+                          .arg(commandLine.mistake()));
+        return EXIT_FAILURE;
+    }
+    if (!commandLine.dataDir().isEmpty()) {
+        const QString failure = CommandLine::enterDataDir(commandLine.dataDir());
+        if (!failure.isEmpty()) {
+            print(stderr, QStringLiteral("tumbo: %1\n").arg(failure));
+            return EXIT_FAILURE;
+        }
+    }
+
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tumbo.png")));
-    // The sound module lies beside the program, where it is installed, or where the build put it.
-    // The game's own sounds lie in sounds/ beside the program in the build, else in the data
-    // folder, found from the program's folder or at the path it was installed to.
-    tumbo::LazySoundPlayer player(
-        {QCoreApplication::applicationDirPath(),
-         QCoreApplication::applicationDirPath() + QStringLiteral("/" TUMBO_INSTALLED_MODULE_DIR),
-         QStringLiteral(TUMBO_SOUND_MODULE_DIR)},
-        {QCoreApplication::applicationDirPath() + QStringLiteral("/sounds"),
-         QCoreApplication::applicationDirPath() + QStringLiteral("/" TUMBO_INSTALLED_SOUND_DIR),
-         QStringLiteral(TUMBO_SOUND_DATA_DIR)});
+    // Only where this program lies: the build tree's beside it, the installed one where it was
+    // installed with it.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    tumbo::LazySoundPlayer player({programDir + QStringLiteral("/" TUMBO_PROGRAM_MODULE_DIR)},
+                                  {programDir + QStringLiteral("/" TUMBO_PROGRAM_SOUND_DIR)});
     tumbo::ClockSeededRandom random;
     tumbo::SystemClock clock;
     tumbo::Program program(player, random, clock);
     program.start();
-    return app.exec();
+    return app->exec();
 }

@@ -5,4 +5,3 @@
 qt_add_resources(tumbo_icon_resource_sources ${PROJECT_SOURCE_DIR}/resources/icon.qrc)
 add_library(tumbo_icon_resources OBJECT ${tumbo_icon_resource_sources})
 target_link_libraries(tumbo_icon_resources PRIVATE Qt6::Core)
-target_link_libraries(tumbo PRIVATE tumbo_icon_resources)

@@ -1,33 +1,73 @@
-# Installs Tumbo like a desktop game: the program and its sound module, the menu launcher, the
-# desktop entry, the icon at every theme size and the AppStream metadata; then packages it.
+# Installs Tumbo like a desktop game: the program and its private sound module, the desktop entry
+# and the icon at every theme size under the application ID, the AppStream metadata, the manual
+# page and the package's copyright and changelog; then packages it.
 if(NOT TUMBO_WITH_UI)
     return()
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/Icon.cmake)
-
+set(TUMBO_INSTALL_GAMESDIR games CACHE STRING "Where the program is installed, under the prefix")
+set(TUMBO_INSTALL_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/games/tumbo)
+set(TUMBO_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tumbo)
 set(tumbo_resources ${PROJECT_SOURCE_DIR}/resources)
 set(TUMBO_ICON_SIZES 16 32 48 64 128 256)
-set(TUMBO_INSTALL_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/tumbo)
 
-# The module is private to the program, so it lies in a folder of the program's own. The
-# program looks for it there relative to its own folder, which keeps an installed tree working
-# under whatever prefix it was installed to.
-file(RELATIVE_PATH tumbo_module_dir_from_program
-    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/tumbo)
-target_compile_definitions(tumbo PRIVATE
-    TUMBO_INSTALLED_MODULE_DIR="${tumbo_module_dir_from_program}")
+# The installed program finds its module and the game's sounds relative to its own folder, which
+# keeps a tree installed under any prefix working and looks nowhere outside it. It is a program of
+# its own, so that the build tree's program looks only in the build tree.
+function(tumbo_from_program variable path)
+    file(RELATIVE_PATH relative ${CMAKE_INSTALL_PREFIX}/${TUMBO_INSTALL_GAMESDIR}
+        ${CMAKE_INSTALL_PREFIX}/${path})
+    set(${variable} ${relative} PARENT_SCOPE)
+endfunction()
+tumbo_from_program(tumbo_module_dir_from_program ${TUMBO_INSTALL_MODULE_DIR})
+get_target_property(tumbo_install_sound_dir tumbo_sounds TUMBO_INSTALL_SOUND_DIR)
+tumbo_from_program(tumbo_sound_dir_from_program ${tumbo_install_sound_dir})
+tumbo_add_program(tumbo_installed ${tumbo_module_dir_from_program} ${tumbo_sound_dir_from_program})
+set_target_properties(tumbo_installed PROPERTIES
+    OUTPUT_NAME tumbo
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app/to-install)
 
-install(TARGETS tumbo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tumbo_installed RUNTIME DESTINATION ${TUMBO_INSTALL_GAMESDIR})
 install(TARGETS tumbo_sound_module LIBRARY DESTINATION ${TUMBO_INSTALL_MODULE_DIR})
-install(PROGRAMS ${tumbo_resources}/tumbo-menu DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${tumbo_resources}/tumbo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# A stripped install (the package's) leaves out the compiler's version notes too, as Debian's
+# own packages do.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(file ${TUMBO_INSTALL_GAMESDIR}/tumbo
+                ${TUMBO_INSTALL_MODULE_DIR}/$<TARGET_FILE_NAME:tumbo_sound_module>)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()")
+install(FILES ${tumbo_resources}/${TUMBO_APPLICATION_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size IN LISTS TUMBO_ICON_SIZES)
     install(FILES ${tumbo_resources}/icons/tumbo-${size}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-        RENAME tumbo.png)
+        RENAME ${TUMBO_APPLICATION_ID}.png)
 endforeach()
-install(FILES ${tumbo_resources}/io.example.Tumbo.metainfo.xml
+install(FILES ${tumbo_resources}/${TUMBO_APPLICATION_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page and the changelog go in compressed, as Debian wants them; -n leaves the time
+# out, so the same sources give the same files.
+find_program(TUMBO_GZIP gzip REQUIRED)
+set(tumbo_doc_build_dir ${PROJECT_BINARY_DIR}/doc)
+configure_file(${tumbo_resources}/man/tumbo.6.in ${tumbo_doc_build_dir}/tumbo.6 @ONLY)
+configure_file(${tumbo_resources}/doc/changelog ${tumbo_doc_build_dir}/changelog COPYONLY)
+set(tumbo_compressed_docs)
+foreach(file IN ITEMS tumbo.6 changelog)
+    add_custom_command(
+        OUTPUT ${tumbo_doc_build_dir}/${file}.gz
+        COMMAND ${TUMBO_GZIP} -9nkf ${tumbo_doc_build_dir}/${file}
+        DEPENDS ${tumbo_doc_build_dir}/${file}
+        COMMENT "Compressing ${file}"
+        VERBATIM)
+    list(APPEND tumbo_compressed_docs ${tumbo_doc_build_dir}/${file}.gz)
+endforeach()
+add_custom_target(tumbo_docs ALL DEPENDS ${tumbo_compressed_docs})
+install(FILES ${tumbo_doc_build_dir}/tumbo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${tumbo_resources}/doc/copyright ${tumbo_doc_build_dir}/changelog.gz
+    DESTINATION ${TUMBO_INSTALL_DOC_DIR})
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -16,10 +16,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/tumbo)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugins at run time, so no linked library names them. On Debian 12
-# xcb and offscreen come with libqt6gui6 (qt6-qpa-plugins holds only VNC), the Wayland one
-# with qt6-wayland; without it a Wayland desktop runs the game through XWayland.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6gui6)
+# The dependencies come from the libraries the program and the module link, one line a package.
+# Qt loads its platform plugins at run time: on Debian 12 xcb and offscreen come with
+# libqt6gui6, which the program links (qt6-qpa-plugins holds only VNC), the Wayland one with
+# qt6-wayland; without it a Wayland desktop runs the game through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

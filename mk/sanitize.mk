@@ -12,8 +12,10 @@ SANITIZE_ENV := \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 # The installed program is started with a probe library preloaded ahead of the sanitizer's
-# runtime, and with a cleared environment, which the runtime refuses; the plain run covers it.
-SANITIZE_SKIP := ^installed_program$$
+# runtime, and with a cleared environment, which the runtime refuses; the sanitizer writes each
+# source file's full path into the code for its reports; and no package is made of this tree.
+# The plain run covers them.
+SANITIZE_SKIP := ^(installed_program|installed_build-paths|package_lintian)$$
 
 .PHONY: test-sanitized clean-sanitized
 

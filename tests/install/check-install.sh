@@ -1,88 +1,20 @@
 #!/bin/sh
-# Checks Tumbo as installed under a prefix: check-install.sh CHECK PREFIX [BUILD-DIR]
-#   install        installs BUILD-DIR into PREFIX, afresh
+# Checks Tumbo as installed under a prefix: check-install.sh CHECK PREFIX
+#   install        installs the build into PREFIX, afresh
 #   files          every file lies where the desktop and the program look for it
-#   desktop-entry  the menu entry is valid and names an installed launcher and icon
+#   build-paths    nothing installed names the sources, the build or the configured prefix
+#   manual         every installed program has a manual page, which man reads without a
+#                  complaint and which tells every option the program's help tells
+#   desktop-entry  the menu entry is valid and names an installed program and icon
 #   metainfo       the AppStream metadata is valid and matches the build
 #   program        the installed program starts in an empty folder and shows its first window,
 #                  with the program icon
-#   launcher       started from the menu, the program plays in the user's own Tumbo folder
-# The build hands in TUMBO_SOURCE_DIR, TUMBO_VERSION, TUMBO_MODULE_DIR (the sound module's
-# folder, relative to the program's) and TUMBO_PROBE (the first-paint probe library).
-set -u
+# The build hands in, besides what lib.sh names, TUMBO_CONFIGURED_PATHS: the absolute folders
+# the build was configured to install the module and the sounds to, separated by colons.
 check=$1
 prefix=$2
-skipped=77
-failures=0
-
-fail()
-{
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-finish()
-{
-    [ "$failures" -eq 0 ] || exit 1
-    exit 0
-}
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-# Becomes the command in a clean environment: no display, no audio, and a home of the test's
-# own, so nothing the toolkit writes reaches the real one. XDG_DATA_HOME is set to $xdg_value
-# when $xdg_set is not empty.
-exec_clean()
-{
-    home=$1
-    shift
-    mkdir -p "$home" "$scratch/runtime"
-    chmod 700 "$scratch/runtime"
-    exec env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$scratch/runtime" \
-        QT_QPA_PLATFORM=offscreen ${xdg_set:+"XDG_DATA_HOME=$xdg_value"} "$@"
-}
-
-# Waits until the program's process has shown the window of that object name (first-paint
-# probe) or, without one, until the process runs the installed program. A bound, not a
-# timing: a slow machine only waits longer.
-wait_for_program()
-{
-    pid=$1
-    log=$2
-    window=$3
-    program=$(readlink -f "$prefix/bin/tumbo")
-    tries=0
-    while [ "$tries" -lt 1200 ]; do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            fail "the program ended with status $?, before it was up; it said:"
-            cat "$log" >&2
-            return 1
-        fi
-        if [ -n "$window" ]; then
-            grep -qx "first paint: $window" "$log" && return 0
-        else
-            [ "$(readlink "/proc/$pid/exe")" = "$program" ] && return 0
-        fi
-        sleep 0.05
-        tries=$((tries + 1))
-    done
-    fail "the program was not up after a minute"
-    kill -KILL "$pid"
-    wait "$pid" 2>/dev/null
-    return 1
-}
-
-# Ends the program and checks that it ended by that signal, not by a crash of its own.
-stop_program()
-{
-    kill -TERM "$1"
-    # The shell's own note of the signal would only clutter the log.
-    wait "$1" 2>/dev/null
-    status=$?
-    [ "$status" -eq 143 ] || fail "the program ended with status $status, not by SIGTERM"
-}
+# shellcheck source=tests/install/lib.sh
+. "$(dirname "$0")/lib.sh"
 
 # The width and height of a PNG file, from its header.
 png_size()
@@ -91,16 +23,10 @@ png_size()
                                                        $5*16777216 + $6*65536 + $7*256 + $8 }'
 }
 
-desktop_value()
-{
-    sed -n "s/^$1=//p" "$prefix/share/applications/tumbo.desktop" | head -n 1
-}
-
 check_install()
 {
-    build=$3
     rm -rf "$prefix"
-    cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || {
+    cmake --install "$TUMBO_BUILD_DIR" --prefix "$prefix" >"$scratch/install.log" 2>&1 || {
         cat "$scratch/install.log" >&2
         fail "cmake --install failed"
         return
@@ -111,59 +37,110 @@ check_install()
         "$prefix"/*) ;;
         *) fail "installed outside the prefix: $path" ;;
         esac
-    done <"$build/install_manifest.txt"
+    done <"$TUMBO_BUILD_DIR/install_manifest.txt"
 }
 
 check_files()
 {
-    for program in tumbo tumbo-menu; do
-        if ! [ -f "$prefix/bin/$program" ] || ! [ -x "$prefix/bin/$program" ]; then
-            fail "bin/$program is not an installed program"
-        fi
-    done
-    module="$prefix/bin/$TUMBO_MODULE_DIR/libtumbo-sound.so"
+    [ -f "$program" ] && [ -x "$program" ] || fail "$TUMBO_GAMES_DIR/tumbo is not an installed program"
+    module="$prefix/$TUMBO_GAMES_DIR/$TUMBO_MODULE_DIR/libtumbo-sound.so"
     if [ -f "$module" ]; then
         missing=$(ldd "$module" | grep 'not found')
         [ -z "$missing" ] || fail "the sound module needs libraries that are missing: $missing"
     else
         fail "no sound module where the installed program looks for it: $module"
     fi
-    [ -f "$prefix/share/applications/tumbo.desktop" ] || fail "no desktop entry"
-    [ -f "$prefix/share/metainfo/io.example.Tumbo.metainfo.xml" ] || fail "no AppStream metadata"
+    [ -f "$entry" ] || fail "no desktop entry named after the application ID"
+    [ -f "$metainfo" ] || fail "no AppStream metadata named after the application ID"
 
     for icon in "$TUMBO_SOURCE_DIR"/resources/icons/tumbo-*.png; do
         size=${icon##*/tumbo-}
         size=${size%.png}
-        installed="$prefix/share/icons/hicolor/${size}x${size}/apps/tumbo.png"
+        installed="$prefix/share/icons/hicolor/${size}x${size}/apps/$TUMBO_APPLICATION_ID.png"
         if [ ! -f "$installed" ]; then
             fail "the ${size} px icon is not installed in the hicolor theme"
         elif [ "$(png_size "$installed")" != "${size}x${size}" ]; then
             fail "the icon installed as ${size}x${size} is $(png_size "$installed") pixels"
         fi
     done
-    [ -f "$prefix/share/icons/hicolor/48x48/apps/tumbo.png" ] ||
+    [ -f "$prefix/share/icons/hicolor/48x48/apps/$TUMBO_APPLICATION_ID.png" ] ||
         fail "no 48 px icon, the one size the hicolor theme must hold"
 
-    if [ -d "$TUMBO_SOURCE_DIR/resources/sounds" ]; then
-        for sound in "$TUMBO_SOURCE_DIR"/resources/sounds/*.wav; do
-            [ -e "$sound" ] || continue
-            cmp -s "$sound" "$prefix/share/tumbo/sounds/${sound##*/}" ||
-                fail "sound ${sound##*/} is not installed as it stands in the sources"
-        done
-    fi
+    for sound in "$TUMBO_SOURCE_DIR"/resources/sounds/*.wav; do
+        [ -e "$sound" ] || continue
+        cmp -s "$sound" "$prefix/share/tumbo/sounds/${sound##*/}" ||
+            fail "sound ${sound##*/} is not installed as it stands in the sources"
+    done
+
+    doc="$prefix/share/doc/tumbo"
+    [ "$(head -n 1 "$doc/copyright" 2>/dev/null)" = \
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+        fail "no machine-readable copyright file in share/doc/tumbo"
+    # The newest entry comes first and names the version this build is.
+    newest=$(gzip -dc "$doc/changelog.gz" 2>/dev/null | head -n 1)
+    case $newest in
+    "tumbo ($TUMBO_VERSION) "*) ;;
+    *) fail "the newest changelog entry is not $TUMBO_VERSION: $newest" ;;
+    esac
+}
+
+check_build_paths()
+{
+    find "$prefix" -type f >"$scratch/installed"
+    [ -s "$scratch/installed" ] || fail "nothing is installed"
+    printf '%s\n%s\n%s\n' "$TUMBO_SOURCE_DIR" "$TUMBO_BUILD_DIR" "$TUMBO_CONFIGURED_PATHS" |
+        tr ':' '\n' | grep -v '^$' >"$scratch/forbidden"
+    while IFS= read -r file; do
+        found=$(strings -a "$file" | grep -F -f "$scratch/forbidden" | head -n 3)
+        [ -z "$found" ] || fail "${file#"$prefix"/} names a path of the build machine: $found"
+    done <"$scratch/installed"
+}
+
+# The page as plain text, as man shows it, overstrikes taken out.
+render_page()
+{
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -E ascii -l "$1" 2>/dev/null | col -b
+}
+
+check_manual()
+{
+    for installed in "$prefix/$TUMBO_GAMES_DIR"/*; do
+        name=${installed##*/}
+        page="$prefix/share/man/man6/$name.6.gz"
+        if [ ! -f "$page" ]; then
+            fail "$name has no manual page in section 6"
+            continue
+        fi
+        # What lintian runs: groff's warnings, as man passes them on.
+        complaints=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+            man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+        [ -z "$complaints" ] || fail "man complains about the page of $name: $complaints"
+        render_page "$page" >"$scratch/$name.page"
+        grep -q "^NAME" "$scratch/$name.page" || fail "the page of $name does not render"
+    done
+    # The help is shown without a display, so this needs none.
+    platform=""
+    (exec_clean "$scratch/home" "$program" --help) >"$scratch/help" 2>&1 ||
+        fail "tumbo --help failed: $(cat "$scratch/help")"
+    for option in $(grep -o -- '--[a-z][a-z-]*' "$scratch/help" | sort -u); do
+        grep -q -- "$option" "$scratch/tumbo.page" ||
+            fail "the manual page does not tell $option, which tumbo --help shows"
+    done
 }
 
 check_desktop_entry()
 {
-    entry="$prefix/share/applications/tumbo.desktop"
     [ -f "$entry" ] || {
         fail "no desktop entry"
         return
     }
-    # The menu finds Exec through PATH, so it must be a program installed beside tumbo.
-    launcher=$(desktop_value Exec | cut -d' ' -f1)
-    [ -x "$prefix/bin/$launcher" ] || fail "Exec names $launcher, which is not installed in bin/"
+    # The menu finds Exec through PATH, where the games folder is.
+    command=$(desktop_value Exec | cut -d' ' -f1)
+    [ -x "$prefix/$TUMBO_GAMES_DIR/$command" ] ||
+        fail "Exec names $command, which is not installed in $TUMBO_GAMES_DIR/"
+    [ "$(desktop_value TryExec)" = "$command" ] || fail "TryExec is not the program Exec starts"
     icon=$(desktop_value Icon)
+    [ "$icon" = "$TUMBO_APPLICATION_ID" ] || fail "Icon is $icon, not the application ID"
     ls "$prefix"/share/icons/hicolor/*/apps/"$icon".png >/dev/null 2>&1 ||
         fail "Icon names $icon, which the hicolor theme does not hold"
     [ "$failures" -eq 0 ] || return
@@ -174,30 +151,40 @@ check_desktop_entry()
     desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
 }
 
+metainfo_value()
+{
+    sed -n "s|.*<$1>\(.*\)</$1>.*|\1|p" "$metainfo" | head -n 1
+}
+
 check_metainfo()
 {
-    metainfo="$prefix/share/metainfo/io.example.Tumbo.metainfo.xml"
     [ -f "$metainfo" ] || {
         fail "no AppStream metadata"
         return
     }
     # Software centres match a component to its file by name.
-    id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo" | head -n 1)
-    [ "$id.metainfo.xml" = "${metainfo##*/}" ] || fail "the component $id lies in ${metainfo##*/}"
+    id=$(metainfo_value id)
+    [ "$id" = "$TUMBO_APPLICATION_ID" ] || fail "the component is $id, not the application ID"
+    [ "$(metainfo_value project_license)" = "GPL-3.0-or-later" ] ||
+        fail "the metadata does not give the licence as GPL-3.0-or-later"
+    [ "$(metainfo_value metadata_license)" = "CC0-1.0" ] ||
+        fail "the metadata's own licence is not CC0-1.0"
+    grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no OARS content rating"
     release=$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$metainfo" | head -n 1)
     [ "$release" = "$TUMBO_VERSION" ] ||
         fail "the newest release in the metadata is $release, the build is $TUMBO_VERSION"
     launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
-    [ -f "$prefix/share/applications/$launchable" ] ||
-        fail "the metadata launches $launchable, which is not installed"
-    binary=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo")
-    [ -x "$prefix/bin/$binary" ] || fail "the metadata provides $binary, which is not installed"
+    [ "$launchable" = "${entry##*/}" ] && [ -f "$entry" ] ||
+        fail "the metadata launches $launchable, not the installed ${entry##*/}"
+    binary=$(metainfo_value binary)
+    [ -x "$prefix/$TUMBO_GAMES_DIR/$binary" ] ||
+        fail "the metadata provides $binary, which is not installed"
     [ "$failures" -eq 0 ] || return
     if ! command -v appstreamcli >/dev/null; then
         echo "appstreamcli is not installed; the metadata's format is not checked"
         exit "$skipped"
     fi
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metadata"
+    appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects the metadata"
 }
 
 check_program()
@@ -205,12 +192,11 @@ check_program()
     work="$scratch/work"
     mkdir -p "$work"
     log="$scratch/program.log"
-    xdg_set=""
-    (cd "$work" && exec_clean "$scratch/home" LD_PRELOAD="$TUMBO_PROBE" "$prefix/bin/tumbo") \
+    (cd "$work" && exec_clean "$scratch/home" LD_PRELOAD="$TUMBO_PROBE" "$program") \
         >"$log" 2>&1 &
     pid=$!
     # With no roster in its folder the program asks for the first names.
-    if wait_for_program "$pid" "$log" Form3; then
+    if wait_for_window "$pid" "$log" Form3; then
         if grep '^no window icon: ' "$log"; then
             fail "windows show without the program's icon"
         fi
@@ -220,64 +206,14 @@ check_program()
     fi
 }
 
-# Each row: what it shows | XDG_DATA_HOME ("-" for unset) | folder the game plays in | roster
-# already there (yes/no). Folders are relative to the case's own scratch folder.
-launcher_cases()
-{
-    cat <<'EOF'
-plays in the data folder the user set|xdg|xdg/tumbo|no
-plays in the default data folder without one|-|home/.local/share/tumbo|no
-an empty setting counts as none||home/.local/share/tumbo|no
-a relative setting is ignored|relative/data|home/.local/share/tumbo|no
-a folder name with spaces|my data|my data/tumbo|no
-an existing folder and its roster are kept|xdg|xdg/tumbo|yes
-EOF
-}
-
-check_launcher()
-{
-    launcher_cases >"$scratch/cases"
-    while IFS='|' read -r name setting folder roster; do
-        case_dir="$scratch/$(echo "$name" | tr ' ' '-')"
-        mkdir -p "$case_dir/elsewhere"
-        xdg_set=yes
-        case $setting in
-        -) xdg_set="" ;;
-        "" | relative/*) xdg_value=$setting ;;
-        *) xdg_value="$case_dir/$setting" ;;
-        esac
-        if [ "$roster" = yes ]; then
-            mkdir -p "$case_dir/$folder"
-            printf 'ANNA\nBEN\n' >"$case_dir/$folder/PlayerNm.Dat"
-        fi
-        log="$case_dir/launcher.log"
-        (cd "$case_dir/elsewhere" && exec_clean "$case_dir/home" "$prefix/bin/tumbo-menu") \
-            >"$log" 2>&1 &
-        pid=$!
-        if wait_for_program "$pid" "$log" ""; then
-            where=$(readlink "/proc/$pid/cwd")
-            expected=$(cd "$case_dir/$folder" 2>/dev/null && pwd -P)
-            if [ -z "$expected" ] || [ "$where" != "$expected" ]; then
-                fail "$name: the game plays in $where, not in $case_dir/$folder"
-            fi
-            stop_program "$pid"
-        fi
-        [ -z "$(ls -A "$case_dir/elsewhere")" ] ||
-            fail "$name: files landed where the menu started the game"
-        if [ "$roster" = yes ]; then
-            [ "$(cat "$case_dir/$folder/PlayerNm.Dat")" = "$(printf 'ANNA\nBEN')" ] ||
-                fail "$name: the roster changed"
-        fi
-    done <"$scratch/cases"
-}
-
 case $check in
-install) check_install "$@" ;;
+install) check_install ;;
 files) check_files ;;
+build-paths) check_build_paths ;;
+manual) check_manual ;;
 desktop-entry) check_desktop_entry ;;
 metainfo) check_metainfo ;;
 program) check_program ;;
-launcher) check_launcher ;;
 *)
     echo "unknown check: $check" >&2
     exit 2

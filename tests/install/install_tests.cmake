@@ -1,5 +1,5 @@
 # The game as installed: into a prefix of the tests' own, checked file by file, validated, and
-# started from the installed files alone.
+# started from the installed files alone; and the Debian package, checked by lintian.
 if(NOT TUMBO_WITH_UI)
     return()
 endif()
@@ -9,25 +9,44 @@ add_library(tumbo_first_paint_probe MODULE ${CMAKE_CURRENT_LIST_DIR}/FirstPaintP
 target_link_libraries(tumbo_first_paint_probe PRIVATE Qt6::Widgets)
 
 set(tumbo_install_check ${CMAKE_CURRENT_LIST_DIR}/check-install.sh)
+set(tumbo_command_line_check ${CMAKE_CURRENT_LIST_DIR}/check-command-line.sh)
 set(tumbo_test_prefix ${PROJECT_BINARY_DIR}/tests/install/prefix)
-
-add_test(NAME install_into_prefix
-    COMMAND ${tumbo_install_check} install ${tumbo_test_prefix} ${PROJECT_BINARY_DIR})
-add_test(NAME install_remove_prefix COMMAND ${CMAKE_COMMAND} -E rm -rf ${tumbo_test_prefix})
-set_tests_properties(install_into_prefix PROPERTIES FIXTURES_SETUP tumbo_installed TIMEOUT 120)
-set_tests_properties(install_remove_prefix PROPERTIES FIXTURES_CLEANUP tumbo_installed)
 
 set(tumbo_install_check_environment
     TUMBO_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+    TUMBO_BUILD_DIR=${PROJECT_BINARY_DIR}
     TUMBO_VERSION=${PROJECT_VERSION}
+    TUMBO_APPLICATION_ID=${TUMBO_APPLICATION_ID}
+    TUMBO_GAMES_DIR=${TUMBO_INSTALL_GAMESDIR}
     TUMBO_MODULE_DIR=${tumbo_module_dir_from_program}
     TUMBO_PROBE=$<TARGET_FILE:tumbo_first_paint_probe>
+    # The absolute folders of the configured prefix, which the installed program must not name.
+    TUMBO_CONFIGURED_PATHS=${CMAKE_INSTALL_PREFIX}/${TUMBO_INSTALL_MODULE_DIR}:${CMAKE_INSTALL_PREFIX}/${tumbo_install_sound_dir}
 )
-foreach(check IN ITEMS files desktop-entry metainfo program launcher)
+
+add_test(NAME install_into_prefix COMMAND ${tumbo_install_check} install ${tumbo_test_prefix})
+add_test(NAME install_remove_prefix COMMAND ${CMAKE_COMMAND} -E rm -rf ${tumbo_test_prefix})
+set_tests_properties(install_into_prefix PROPERTIES
+    FIXTURES_SETUP tumbo_installed
+    TIMEOUT 120
+    ENVIRONMENT "${tumbo_install_check_environment}")
+set_tests_properties(install_remove_prefix PROPERTIES FIXTURES_CLEANUP tumbo_installed)
+
+foreach(check IN ITEMS files build-paths manual desktop-entry metainfo program)
     add_test(NAME installed_${check} COMMAND ${tumbo_install_check} ${check} ${tumbo_test_prefix})
-    set_tests_properties(installed_${check} PROPERTIES
-        FIXTURES_REQUIRED tumbo_installed
-        SKIP_RETURN_CODE 77
-        TIMEOUT 300
-        ENVIRONMENT "${tumbo_install_check_environment}")
+    list(APPEND tumbo_installed_tests installed_${check})
 endforeach()
+foreach(check IN ITEMS options menu)
+    add_test(NAME installed_${check}
+        COMMAND ${tumbo_command_line_check} ${check} ${tumbo_test_prefix})
+    list(APPEND tumbo_installed_tests installed_${check})
+endforeach()
+set_tests_properties(${tumbo_installed_tests} PROPERTIES
+    FIXTURES_REQUIRED tumbo_installed
+    SKIP_RETURN_CODE 77
+    TIMEOUT 300
+    ENVIRONMENT "${tumbo_install_check_environment}")
+
+add_test(NAME package_lintian
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/check-package.sh ${PROJECT_BINARY_DIR})
+set_tests_properties(package_lintian PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -40,8 +40,11 @@ add_custom_command(
     VERBATIM
 )
 add_custom_target(tumbo_sounds ALL DEPENDS ${tumbo_sound_copies})
-# For the tests, which see neither this folder's variables nor the loader's definitions.
-set_target_properties(tumbo_sounds PROPERTIES TUMBO_SOUND_DIR ${TUMBO_BUILD_SOUND_DIR})
+# For the tests and the install rules, which see neither this folder's variables nor the
+# loader's definitions.
+set_target_properties(tumbo_sounds PROPERTIES
+    TUMBO_SOUND_DIR ${TUMBO_BUILD_SOUND_DIR}
+    TUMBO_INSTALL_SOUND_DIR ${TUMBO_INSTALL_SOUND_DIR})
 install(FILES ${tumbo_sound_sources} DESTINATION ${TUMBO_INSTALL_SOUND_DIR})
 
 # What the program links: only Qt Core, to find and load the module.
@@ -51,13 +54,9 @@ add_library(tumbo_sound_loader STATIC
 )
 target_include_directories(tumbo_sound_loader PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tumbo_sound_loader PUBLIC tumbo_engine Qt6::Core)
-# The program finds the installed sounds from its own folder, which keeps a tree installed under
-# another prefix working, and at the path of the prefix it was configured for.
-file(RELATIVE_PATH tumbo_sound_dir_from_program
-    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/tumbo/sounds)
+# Where the build puts the module and the sounds, for the tests and benchmarks; the programs find
+# them relative to their own folder.
 target_compile_definitions(tumbo_sound_loader PUBLIC
     TUMBO_SOUND_MODULE_DIR="${PROJECT_BINARY_DIR}/app"
-    TUMBO_BUILD_SOUND_DIR="${TUMBO_BUILD_SOUND_DIR}"
-    TUMBO_INSTALLED_SOUND_DIR="${tumbo_sound_dir_from_program}"
-    TUMBO_SOUND_DATA_DIR="${CMAKE_INSTALL_FULL_DATADIR}/tumbo/sounds")
+    TUMBO_BUILD_SOUND_DIR="${TUMBO_BUILD_SOUND_DIR}")
 add_dependencies(tumbo_sound_loader tumbo_sound_module tumbo_sounds)

@@ -1,0 +1,118 @@
+# shellcheck shell=sh
+# What the checks of an installed Tumbo share; sourced after they set $prefix.
+# The build hands in TUMBO_SOURCE_DIR, TUMBO_BUILD_DIR, TUMBO_VERSION, TUMBO_APPLICATION_ID,
+# TUMBO_GAMES_DIR (the program's folder under the prefix), TUMBO_MODULE_DIR (the sound module's
+# folder, relative to the program's) and TUMBO_PROBE (the first-paint probe library).
+set -u
+skipped=77
+failures=0
+program="$prefix/$TUMBO_GAMES_DIR/tumbo"
+entry="$prefix/share/applications/$TUMBO_APPLICATION_ID.desktop"
+metainfo="$prefix/share/metainfo/$TUMBO_APPLICATION_ID.metainfo.xml"
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+finish()
+{
+    [ "$failures" -eq 0 ] || exit 1
+    exit 0
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Becomes the command in a clean environment: no display, no audio, and a home of the test's
+# own, so nothing the toolkit writes reaches the real one. The variables a caller sets:
+# $platform, the toolkit's platform ("" for none: no display at all); $xdg_set, when not empty
+# XDG_DATA_HOME is set to $xdg_value; $path_dirs, folders put before the system's on PATH;
+# $runtime, the runtime folder; $run_as, a command that runs the rest as another user.
+platform=offscreen
+xdg_set=""
+path_dirs=""
+runtime="$scratch/runtime"
+run_as=""
+exec_clean()
+{
+    home=$1
+    shift
+    mkdir -p "$home" "$runtime"
+    chmod 700 "$runtime"
+    exec $run_as env -i PATH="${path_dirs:+$path_dirs:}/usr/bin:/bin" HOME="$home" \
+        XDG_RUNTIME_DIR="$runtime" ${platform:+"QT_QPA_PLATFORM=$platform"} \
+        ${xdg_set:+"XDG_DATA_HOME=$xdg_value"} "$@"
+}
+
+# Waits until the program's process has shown the window of that object name, as the first-paint
+# probe reports it. A bound, not a timing: a slow machine only waits longer.
+wait_for_window()
+{
+    pid=$1
+    log=$2
+    window=$3
+    tries=0
+    while [ "$tries" -lt 1200 ]; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            fail "the program ended with status $?, before it was up; it said:"
+            cat "$log" >&2
+            return 1
+        fi
+        grep -qx "first paint: $window" "$log" && return 0
+        sleep 0.05
+        tries=$((tries + 1))
+    done
+    fail "the program was not up after a minute"
+    kill -KILL "$pid"
+    wait "$pid" 2>/dev/null
+    return 1
+}
+
+# Ends the program and checks that it ended by that signal, not by a crash of its own.
+stop_program()
+{
+    kill -TERM "$1"
+    # The shell's own note of the signal would only clutter the log.
+    wait "$1" 2>/dev/null
+    status=$?
+    [ "$status" -eq 143 ] || fail "the program ended with status $status, not by SIGTERM"
+}
+
+# Checks that the program comes to play in the folder given, which it may have to make first,
+# then ends it. The program changes its folder once, as it starts, so it is watched until then;
+# half a minute is a bound, not a timing.
+check_plays_in()
+{
+    pid=$1
+    plays_in=$2
+    what=$3
+    log=$4
+    tries=0
+    while [ "$tries" -lt 600 ]; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            fail "$what: the program ended with status $?, before it played; it said:"
+            cat "$log" >&2
+            return
+        fi
+        where=$(readlink "/proc/$pid/cwd")
+        expected=$(cd "$plays_in" 2>/dev/null && pwd -P)
+        if [ -n "$expected" ] && [ "$where" = "$expected" ]; then
+            stop_program "$pid"
+            return
+        fi
+        sleep 0.05
+        tries=$((tries + 1))
+    done
+    fail "$what: the game plays in $where, not in $plays_in"
+    kill -KILL "$pid"
+    wait "$pid" 2>/dev/null
+}
+
+desktop_value()
+{
+    sed -n "s/^$1=//p" "$entry" | head -n 1
+}
