@@ -22,9 +22,10 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-void print(std::FILE* stream, const QString& text)
+// Whether the text reached the stream: a help that could not be written is no success.
+bool print(std::FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    return std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
 }
 
 } // namespace
@@ -42,13 +43,10 @@ int main(int argc, char* argv[])
     const CommandLine early = CommandLine::read(argumentsOf(argc, argv), {});
     if (early.request() == CommandLine::Request::Help) {
         const QCoreApplication core(argc, argv);
-        print(stdout, CommandLine::helpText());
-        return EXIT_SUCCESS;
+        return print(stdout, CommandLine::helpText()) ? EXIT_SUCCESS : EXIT_FAILURE;
     }
-    if (early.request() == CommandLine::Request::Version) {
-        print(stdout, CommandLine::versionText());
-        return EXIT_SUCCESS;
-    }
+    if (early.request() == CommandLine::Request::Version)
+        return print(stdout, CommandLine::versionText()) ? EXIT_SUCCESS : EXIT_FAILURE;
 
     const std::unique_ptr<QApplication> app = tumbo::connectToDisplay(argc, argv);
     const CommandLine commandLine =

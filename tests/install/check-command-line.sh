@@ -137,6 +137,15 @@ check_options()
         fi
         chmod -R u+w "$case_dir/work"
     done <"$scratch/cases"
+
+    # Help that cannot be written is no success.
+    run_as=""
+    platform=""
+    for option in --help --version; do
+        if (exec_clean "$scratch/home" "$program" "$option") >/dev/full 2>/dev/null; then
+            fail "$option into a full device ended with status 0"
+        fi
+    done
 }
 
 # Each row: what it shows | XDG_DATA_HOME ("-" for unset) | folder the game plays in | roster

@@ -196,7 +196,7 @@ check_program()
         >"$log" 2>&1 &
     pid=$!
     # With no roster in its folder the program asks for the first names.
-    if wait_for_window "$pid" "$log" Form3; then
+    if wait_until "$pid" "$log" "the first window, Add Players" has_painted Form3; then
         if grep '^no window icon: ' "$log"; then
             fail "windows show without the program's icon"
         fi

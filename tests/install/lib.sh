@@ -46,29 +46,45 @@ exec_clean()
         ${xdg_set:+"XDG_DATA_HOME=$xdg_value"} "$@"
 }
 
-# Waits until the program's process has shown the window of that object name, as the first-paint
-# probe reports it. A bound, not a timing: a slow machine only waits longer.
-wait_for_window()
+# Runs the command given every 50 ms until it holds, while the program's process is up: half a
+# minute at most, a bound, not a timing (a slow machine only waits longer). Otherwise fails with
+# what was awaited and what the program said, and ends the program.
+wait_until()
 {
     pid=$1
     log=$2
-    window=$3
+    awaited=$3
+    shift 3
     tries=0
-    while [ "$tries" -lt 1200 ]; do
+    while [ "$tries" -lt 600 ]; do
         if ! kill -0 "$pid" 2>/dev/null; then
             wait "$pid"
-            fail "the program ended with status $?, before it was up; it said:"
+            fail "$awaited: the program ended with status $? first; it said:"
             cat "$log" >&2
             return 1
         fi
-        grep -qx "first paint: $window" "$log" && return 0
+        "$@" && return 0
         sleep 0.05
         tries=$((tries + 1))
     done
-    fail "the program was not up after a minute"
+    fail "$awaited: not after half a minute"
     kill -KILL "$pid"
     wait "$pid" 2>/dev/null
     return 1
+}
+
+# Whether the first-paint probe has seen the window of that object name.
+has_painted()
+{
+    grep -qx "first paint: $1" "$log"
+}
+
+# Whether the program plays in the folder given (which it may have had to make); sets $where.
+plays_in()
+{
+    where=$(readlink "/proc/$pid/cwd")
+    expected=$(cd "$1" 2>/dev/null && pwd -P)
+    [ -n "$expected" ] && [ "$where" = "$expected" ]
 }
 
 # Ends the program and checks that it ended by that signal, not by a crash of its own.
@@ -81,35 +97,16 @@ stop_program()
     [ "$status" -eq 143 ] || fail "the program ended with status $status, not by SIGTERM"
 }
 
-# Checks that the program comes to play in the folder given, which it may have to make first,
-# then ends it. The program changes its folder once, as it starts, so it is watched until then;
-# half a minute is a bound, not a timing.
+# Checks that the program comes to play in the folder given, then ends it. The program changes
+# its folder once, as it starts, so it is watched until then.
 check_plays_in()
 {
-    pid=$1
-    plays_in=$2
-    what=$3
-    log=$4
-    tries=0
-    while [ "$tries" -lt 600 ]; do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            fail "$what: the program ended with status $?, before it played; it said:"
-            cat "$log" >&2
-            return
-        fi
-        where=$(readlink "/proc/$pid/cwd")
-        expected=$(cd "$plays_in" 2>/dev/null && pwd -P)
-        if [ -n "$expected" ] && [ "$where" = "$expected" ]; then
-            stop_program "$pid"
-            return
-        fi
-        sleep 0.05
-        tries=$((tries + 1))
-    done
-    fail "$what: the game plays in $where, not in $plays_in"
-    kill -KILL "$pid"
-    wait "$pid" 2>/dev/null
+    where=""
+    if wait_until "$1" "$4" "$3: playing in $2" plays_in "$2"; then
+        stop_program "$1"
+    elif [ -n "$where" ]; then
+        echo "$3: the game plays in $where" >&2
+    fi
 }
 
 desktop_value()
