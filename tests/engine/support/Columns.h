@@ -4,8 +4,24 @@
 #include "Rules.h"
 
 #include <cassert>
+#include <ostream>
 #include <sstream>
 #include <string>
+
+namespace tumbo {
+
+// A column as its used cells and totals, for test messages.
+inline void PrintTo(const SeatPosition& seat, std::ostream* os)
+{
+    for (int code = 1; code <= RowCount; ++code) {
+        const BoardRow row = rowFromCode(code);
+        if (seat.entered[row] || !isClickable(row))
+            *os << rowInfo(row).suffix << ":" << seat.scores[row] << " ";
+    }
+    *os << "dumpers left " << int(seat.dumpersLeft) << (seat.doublerUsed ? ", doubled" : "");
+}
+
+} // namespace tumbo
 
 namespace tumbo::test {
 
