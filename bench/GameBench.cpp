@@ -2,6 +2,7 @@
 #include "DiceRandom.h"
 #include "Game.h"
 #include "NullView.h"
+#include "Rules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,13 +30,7 @@ void playRandomTurn(Game& game, std::mt19937& choices)
     const int seat = game.state().CurrentSeat;
     if (!game.state().DoublerUsed[seat] && choices() % 5 == 0)
         game.btnDoublerClick();
-    std::vector<BoardRow> free;
-    for (BoardRow row : CategoryRows) {
-        if (game.ReadCellText(seat, row).empty())
-            free.push_back(row);
-    }
-    if (game.state().DumpersLeft[seat] > 0)
-        free.push_back(BoardRow::Dumper);
+    const std::vector<BoardRow> free = enterableRows(game.seatPosition(seat));
     game.CellClicked(seat, free[choices() % free.size()]);
 }
 

@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "GameView.h"
+#include "Rules.h"
 
 namespace tumbo {
 
@@ -27,6 +28,34 @@ void Game::WriteCellText(int seat, BoardRow row, const std::string& text)
 {
     m_board.setCellText(seat, row, text);
     m_view.setCellText(seat, row, text);
+}
+
+SeatPosition Game::seatPosition(int seat) const
+{
+    SeatPosition position;
+    position.scores = m_state.RowScores[seat];
+    for (int code = 1; code <= RowCount; ++code) {
+        const BoardRow row = rowFromCode(code);
+        position.entered[row] = isClickable(row) && cellUsed(seat, row);
+    }
+    position.dumpersLeft = m_state.DumpersLeft[seat];
+    position.doublerUsed = m_state.DoublerUsed[seat];
+    return position;
+}
+
+GamePosition Game::position() const
+{
+    GamePosition game;
+    game.seatCount = m_state.SeatCount;
+    game.currentSeat = m_state.CurrentSeat;
+    for (int seat = 1; seat <= m_state.SeatCount; ++seat)
+        game.seats[seat] = seatPosition(seat);
+    game.turn.dice = m_state.Dice;
+    game.turn.colors = m_state.DiceColors;
+    game.turn.rollFlags = m_state.RollFlags;
+    game.turn.rollCount = m_state.RollCount;
+    game.turn.doublerPending = m_state.DoublerPending;
+    return game;
 }
 
 void Game::setRollDice(const std::string& caption, bool enabled)

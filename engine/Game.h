@@ -4,6 +4,7 @@
 #include "GameState.h"
 #include "IoResult.h"
 #include "PlayArea.h"
+#include "Position.h"
 #include "ScoreBoard.h"
 #include "SoundEffects.h"
 
@@ -27,6 +28,9 @@ public:
     const GameState& state() const { return m_state; }
     const ScoreBoard& board() const { return m_board; }
     const PlayArea& playArea() const { return m_playArea; }
+    // The game as the rules see it, a copy to try moves on; seats 1..SeatCount.
+    GamePosition position() const;
+    SeatPosition seatPosition(int seat) const;
 
     // The board.
     void ClearBoard();
@@ -94,7 +98,7 @@ private:
     Result<std::vector<std::string>> averagesOfSeats() const;
     Result<std::string> averageTextOf(const std::string& playerName) const;
     void gameOver();
-    int nextSeatToPlay(int after) const;
+    bool cellUsed(int seat, BoardRow row) const { return !ReadCellText(seat, row).empty(); }
 
     GameView& m_view;
     SoundGate& m_sounds;

@@ -1,12 +1,9 @@
 #include "CategoryRules.h"
 #include "Game.h"
 #include "GameView.h"
+#include "Rules.h"
 
 namespace tumbo {
-
-namespace {
-constexpr int TumboBonus = 100;
-}
 
 int Game::CategoryScore(BoardRow row)
 {
@@ -20,9 +17,7 @@ void Game::CellClicked(int seat, BoardRow row)
 {
     if (m_state.GameIdle || !isClickable(row))
         return;
-    const bool free = ReadCellText(seat, row).empty();
-    const bool dumperLeft = row == BoardRow::Dumper && m_state.DumpersLeft[seat] > 0;
-    if (!free && !dumperLeft) {
+    if (!mayEnter(seatPosition(seat), row)) {
         play(sound::Doh);
         return;
     }
@@ -36,36 +31,20 @@ void Game::CellClicked(int seat, BoardRow row)
 
 void Game::EnterScore(int seat, BoardRow row)
 {
+    const EntryOutcome entry = enterScore(seatPosition(seat), row, m_state.Dice, m_state.DiceColors,
+                                          m_state.DoublerPending);
+    for (const char* name : entry.sounds)
+        play(name);
     auto& scores = m_state.RowScores[seat];
-    int value = CategoryScore(row);
-    if (row == BoardRow::Dumper)
-        --m_state.DumpersLeft[seat];
-
-    bool dummyPlayed = false;
-    if (row != BoardRow::Tumbo && m_state.Dice[1] == m_state.Dice[5]) {
-        const std::string tumboText = ReadCellText(seat, BoardRow::Tumbo);
-        if (tumboText.empty()) {
-            play(sound::Dummy);
-            dummyPlayed = true;
-        }
-        if (tumboText != "0" && value > 0) {
-            play(sound::Yes);
-            const int bonus = m_state.DoublerPending ? 2 * TumboBonus : TumboBonus;
-            scores[BoardRow::Tumbo] += bonus;
-            WriteCellText(seat, BoardRow::Tumbo, cellTextOf(bonus));
-        }
+    m_state.DumpersLeft[seat] = entry.after.dumpersLeft;
+    m_state.DoublerUsed[seat] = entry.after.doublerUsed;
+    if (entry.tumboBonus > 0) {
+        scores[BoardRow::Tumbo] = entry.after.scores[BoardRow::Tumbo];
+        // The bonus shows alone until the totals show the row's whole worth.
+        WriteCellText(seat, BoardRow::Tumbo, cellTextOf(entry.tumboBonus));
     }
-    if (value == 0 && !dummyPlayed)
-        play(sound::Bummer);
-    if (m_state.DoublerPending) {
-        value *= 2;
-        play(sound::Doubled);
-        m_state.DoublerUsed[seat] = true;
-    }
-    if (row == BoardRow::Dumper)
-        value += scores[BoardRow::Dumper];
-    scores[row] = value;
-    m_state.ScoreText = cellTextOf(value);
+    scores[row] = entry.rowValue;
+    m_state.ScoreText = cellTextOf(entry.rowValue);
     WriteCellText(seat, row, m_state.ScoreText);
 }
 

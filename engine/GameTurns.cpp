@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "GameView.h"
+#include "Rules.h"
 
 namespace tumbo {
 
@@ -82,21 +83,7 @@ void Game::setUpBoardWith(const std::vector<std::string>& averages)
 
 bool Game::columnComplete(int seat) const
 {
-    for (BoardRow row : CategoryRows) {
-        if (ReadCellText(seat, row).empty())
-            return false;
-    }
-    return m_state.DumpersLeft[seat] == 0;
-}
-
-int Game::nextSeatToPlay(int after) const
-{
-    for (int step = 1; step <= m_state.SeatCount; ++step) {
-        const int seat = (after - 1 + step) % m_state.SeatCount + 1;
-        if (!columnComplete(seat))
-            return seat;
-    }
-    return 0;
+    return tumbo::columnComplete(seatPosition(seat));
 }
 
 void Game::NextTurn()
@@ -121,7 +108,7 @@ void Game::NextTurn()
     }
     // A seat whose column is complete plays no more, even when a bonus
     // filled its Tumbo cell early; the game ends when every column is.
-    const int next = nextSeatToPlay(seat);
+    const int next = nextSeatToPlay(position(), seat);
     if (next == 0) {
         gameOver();
         return;

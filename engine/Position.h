@@ -13,7 +13,7 @@ namespace tumbo {
 struct SeatPosition
 {
     ByRow<std::int32_t> scores; // the number behind every cell, totals included
-    ByRow<bool> entered;        // the cell holds a text (a used category)
+    ByRow<bool> entered;        // the cell holds a text: a used category, or the Dumper once used
     std::uint8_t dumpersLeft = DumpersPerGame;
     bool doublerUsed = false;
 

@@ -81,11 +81,17 @@ ColumnTotals columnTotals(const ByRow<std::int32_t>& r)
 
 void applyTotals(SeatPosition& seat)
 {
-    const ColumnTotals t = columnTotals(seat.scores);
-    seat.scores[BoardRow::Upper] = t.upper;
-    seat.scores[BoardRow::Lower] = t.lower;
-    seat.scores[BoardRow::Bonus] = t.bonus;
-    seat.scores[BoardRow::Grand] = t.grand;
+    applyTotals(seat.scores);
+}
+
+ColumnTotals applyTotals(ByRow<std::int32_t>& scores)
+{
+    const ColumnTotals t = columnTotals(scores);
+    scores[BoardRow::Upper] = t.upper;
+    scores[BoardRow::Lower] = t.lower;
+    scores[BoardRow::Bonus] = t.bonus;
+    scores[BoardRow::Grand] = t.grand;
+    return t;
 }
 
 bool columnComplete(const SeatPosition& seat)

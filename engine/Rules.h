@@ -47,6 +47,7 @@ ColumnTotals columnTotals(const ByRow<std::int32_t>& scores);
 
 // Writes the totals rows of the column.
 void applyTotals(SeatPosition& seat);
+ColumnTotals applyTotals(ByRow<std::int32_t>& scores);
 
 // Every category used and every dumper spent.
 bool columnComplete(const SeatPosition& seat);

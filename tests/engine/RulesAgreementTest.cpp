@@ -59,6 +59,9 @@ GamePosition gameOnBoard(const Game& game)
     position.currentSeat = game.state().CurrentSeat;
     for (int seat = 1; seat <= position.seatCount; ++seat)
         position.seats[seat] = seatOnBoard(game, seat);
+    const GameState& state = game.state();
+    position.turn = {state.Dice, state.DiceColors, state.RollFlags, state.RollCount,
+                     state.DoublerPending};
     return position;
 }
 
@@ -160,6 +163,7 @@ protected:
         const GameState& state = game.state();
         const int seat = state.CurrentSeat;
         GamePosition expected = gameOnBoard(game);
+        ASSERT_EQ(expected, game.position()) << "the game hands out the position it shows";
         DieValues sorted = state.Dice;
         sortDiceDescending(sorted);
         const EntryOutcome entry =
