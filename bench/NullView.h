@@ -16,11 +16,11 @@ public:
     void setColumnVisible(int, bool) override {}
     void setCellsEnabled(int, bool) override {}
     void setSeatMarked(int, bool) override {}
-    void setRollDiceCaption(const std::string&) override {}
+    void setRollDiceState(RollDiceState) override {}
     void setRollDiceEnabled(bool) override {}
-    void setDoublerCaption(const std::string&) override {}
+    void setDoublerState(DoublerState) override {}
     void setDoublerVisible(bool) override {}
-    void setDumpersLeftText(const std::string&) override {}
+    void setDumpersLeft(int) override {}
     void setDumpersLeftVisible(bool) override {}
     void setCurrentPlayerText(const std::string&) override {}
     void showPlayerPicture() override {}
@@ -31,7 +31,7 @@ public:
     void setNewGameEnabled(bool) override {}
     void setPickForPlayEnabled(bool) override {}
     void showStatBoard() override {}
-    bool askYesNo(const std::string&, const std::string&) override { return true; }
+    bool ask(Question) override { return true; }
     void showError(const std::string&) override {}
 };
 

@@ -58,20 +58,25 @@ GamePosition Game::position() const
     return game;
 }
 
-void Game::setRollDice(const std::string& caption, bool enabled)
+void Game::setRollDice(RollDiceState state, bool enabled)
 {
     m_playArea.rollDiceEnabled = enabled;
     m_view.setRollDiceEnabled(enabled);
-    m_playArea.rollDiceCaption = caption;
-    m_view.setRollDiceCaption(caption);
+    m_playArea.rollDice = state;
+    m_view.setRollDiceState(state);
 }
 
-void Game::setDoubler(const std::string& caption, bool visible)
+void Game::setDoubler(DoublerState state)
+{
+    m_playArea.doubler = state;
+    m_view.setDoublerState(state);
+}
+
+void Game::setDoubler(DoublerState state, bool visible)
 {
     m_playArea.doublerVisible = visible;
     m_view.setDoublerVisible(visible);
-    m_playArea.doublerCaption = caption;
-    m_view.setDoublerCaption(caption);
+    setDoubler(state);
 }
 
 void Game::setPickForPlayEnabled(bool enabled)

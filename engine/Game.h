@@ -82,11 +82,10 @@ public:
     Status AppendHistoryRecord(int score);
     Result<std::string> SeatAverageText(int seat) const;
 
-    static const char* const AbandonQuestion;
-
 private:
-    void setRollDice(const std::string& caption, bool enabled);
-    void setDoubler(const std::string& caption, bool visible);
+    void setRollDice(RollDiceState state, bool enabled);
+    void setDoubler(DoublerState state);
+    void setDoubler(DoublerState state, bool visible);
     void setSeatCells(int seat, bool enabled);
     void setSeatMarked(int seat, bool marked);
     void setColumnVisible(int seat, bool visible);

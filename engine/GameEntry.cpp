@@ -51,9 +51,7 @@ void Game::EnterScore(int seat, BoardRow row)
 void Game::btnDoublerClick()
 {
     m_state.DoublerPending = !m_state.DoublerPending;
-    const char* caption = m_state.DoublerPending ? "Pending" : "Double";
-    m_playArea.doublerCaption = caption;
-    m_view.setDoublerCaption(caption);
+    setDoubler(m_state.DoublerPending ? DoublerState::Pending : DoublerState::Ready);
 }
 
 } // namespace tumbo

@@ -38,7 +38,7 @@ void Game::RollOneDie(int die)
 void Game::RollDice()
 {
     m_state.GameIdle = false;
-    setRollDice("Roll Dice", true);
+    setRollDice(RollDiceState::Ready, true);
     bool anyPicked = false;
     for (std::uint8_t flag : m_state.RollFlags)
         anyPicked = anyPicked || flag != 0;
@@ -51,7 +51,7 @@ void Game::RollDice()
         }
     }
     if (m_state.RollCount == 3) {
-        setRollDice("<-- Board", false);
+        setRollDice(RollDiceState::ToBoard, false);
         ResetRollFlags();
     }
     m_playArea.keyPreview = true;

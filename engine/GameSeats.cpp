@@ -7,7 +7,7 @@ namespace tumbo {
 void Game::StartUp()
 {
     ClearBoard();
-    setRollDice("Roll Dice", false);
+    setRollDice(RollDiceState::Ready, false);
     m_playArea.newGameEnabled = false;
     m_view.setNewGameEnabled(false);
     for (int seat = 1; seat <= MaxSeats; ++seat) {
@@ -28,11 +28,11 @@ void Game::ActivateSeat(int seat)
     m_view.setDumpersLeftVisible(false);
     m_playArea.currentPlayerText = m_state.PlayerName[seat];
     m_view.setCurrentPlayerText(m_playArea.currentPlayerText);
-    setDoubler("Double", !m_state.DoublerUsed[seat]);
+    setDoubler(DoublerState::Ready, !m_state.DoublerUsed[seat]);
     m_state.DoublerPending = false;
     if (m_state.DumpersLeft[seat] != 0) {
-        m_playArea.dumpersLeftText = std::to_string(m_state.DumpersLeft[seat]) + " dumpers left";
-        m_view.setDumpersLeftText(m_playArea.dumpersLeftText);
+        m_playArea.dumpersLeft = m_state.DumpersLeft[seat];
+        m_view.setDumpersLeft(m_playArea.dumpersLeft);
         m_playArea.dumpersLeftVisible = true;
         m_view.setDumpersLeftVisible(true);
     }
@@ -66,7 +66,7 @@ bool Game::SeatPlayers(const std::vector<std::string>& names)
 
     m_playArea.newGameEnabled = true;
     m_view.setNewGameEnabled(true);
-    setRollDice(m_playArea.rollDiceCaption, true);
+    setRollDice(m_playArea.rollDice, true);
     for (int seat = 1; seat <= m_state.SeatCount; ++seat) {
         const std::string header = cutToCharacters(m_state.PlayerName[seat], NameHeaderLength);
         m_board.setNameHeader(seat, header);

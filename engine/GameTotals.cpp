@@ -25,7 +25,7 @@ void Game::UpdateTotals()
         show(t, BoardRow::Bonus);
         show(t, BoardRow::Grand);
     }
-    setRollDice("Roll Dice", true);
+    setRollDice(RollDiceState::Ready, true);
 }
 
 void Game::CheckUpperReach()

@@ -4,10 +4,6 @@
 
 namespace tumbo {
 
-const char* const Game::AbandonQuestion = "You can quit the game now, but your CURRENT scores "
-                                          "will count against your statistics! "
-                                          "Do you STILL wish to end the game now? ";
-
 Result<std::vector<std::string>> Game::averagesOfSeats() const
 {
     std::vector<std::string> averages;
@@ -45,8 +41,7 @@ bool Game::startGame()
         m_state.DoublerUsed[seat] = false;
         m_state.DumpersLeft[seat] = DumpersPerGame;
     }
-    m_playArea.doublerCaption = "Double";
-    m_view.setDoublerCaption("Double");
+    setDoubler(DoublerState::Ready);
     setUpBoardWith(averages.value());
     m_state.RollFlags.fill(1);
     m_state.CurrentSeat = 1;
@@ -131,7 +126,7 @@ void Game::holdForRecord(int seat)
 
 void Game::gameOver()
 {
-    setRollDice("Game Over!", false);
+    setRollDice(RollDiceState::GameOver, false);
     m_playArea.doublerVisible = false;
     m_view.setDoublerVisible(false);
     m_playArea.newGameEnabled = true;
@@ -142,7 +137,7 @@ void Game::gameOver()
 
 bool Game::ConfirmAbandon()
 {
-    if (!m_view.askYesNo("Confirm", AbandonQuestion))
+    if (!m_view.ask(Question::AbandonGame))
         return false;
     const std::uint8_t playing = m_state.CurrentSeat;
     for (int seat = 1; seat <= m_state.SeatCount; ++seat) {

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "BoardRow.h"
+#include "PlayArea.h"
 
 #include <string>
 
 namespace tumbo {
+
+// The questions the game asks; the window words them.
+enum class Question
+{
+    AbandonGame, // the running game ends now and its scores go on file
+};
 
 // Everything the game asks of its window. Each call must be on screen
 // before the next user event is taken.
@@ -24,11 +31,12 @@ public:
     virtual void setSeatMarked(int seat, bool marked) = 0;
 
     // The play area.
-    virtual void setRollDiceCaption(const std::string& caption) = 0;
+    virtual void setRollDiceState(RollDiceState state) = 0;
     virtual void setRollDiceEnabled(bool enabled) = 0;
-    virtual void setDoublerCaption(const std::string& caption) = 0;
+    virtual void setDoublerState(DoublerState state) = 0;
     virtual void setDoublerVisible(bool visible) = 0;
-    virtual void setDumpersLeftText(const std::string& text) = 0;
+    // count is 1..DumpersPerGame
+    virtual void setDumpersLeft(int count) = 0;
     virtual void setDumpersLeftVisible(bool visible) = 0;
     virtual void setCurrentPlayerText(const std::string& name) = 0;
     // Shows the current player's picture, or hides the picture when there is none.
@@ -46,7 +54,8 @@ public:
 
     // Modal: each returns when the user has closed it.
     virtual void showStatBoard() = 0;
-    virtual bool askYesNo(const std::string& title, const std::string& question) = 0;
+    // True when the user answers Yes.
+    virtual bool ask(Question question) = 0;
     virtual void showError(const std::string& message) = 0;
 };
 

@@ -7,15 +7,31 @@
 
 namespace tumbo {
 
+// What Roll Dice stands for: a roll, the board once the turn's rolls are used, or a game
+// that is over.
+enum class RollDiceState
+{
+    Ready,
+    ToBoard,
+    GameOver,
+};
+
+// DOUBLE: waiting to be armed, or armed for the next entry.
+enum class DoublerState
+{
+    Ready,
+    Pending,
+};
+
 // What the game last told the window about the controls beside the board.
 // The game reads it back (a die can be picked only while Roll Dice is enabled).
 struct PlayArea
 {
-    std::string rollDiceCaption = "Roll Dice";
+    RollDiceState rollDice = RollDiceState::Ready;
     bool rollDiceEnabled = true;
-    std::string doublerCaption = "DOUBLE";
+    DoublerState doubler = DoublerState::Ready;
     bool doublerVisible = false;
-    std::string dumpersLeftText;
+    int dumpersLeft = 0; // shown while dumpersLeftVisible
     bool dumpersLeftVisible = false;
     std::string currentPlayerText;
     OneBased<std::string, DieCount> diePicture;

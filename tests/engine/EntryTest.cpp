@@ -92,7 +92,7 @@ TEST_F(Scoring, refusedClickKeepsTheDoublerPendingForTheNextEntry)
     game.btnDoublerClick();
     enter(BoardRow::Ones, "11111 gpgpg");
     EXPECT_TRUE(state().DoublerPending);
-    EXPECT_EQ("Pending", game.playArea().doublerCaption);
+    EXPECT_EQ(DoublerState::Pending, game.playArea().doubler);
     enter(BoardRow::Twos, "22211 gpgpg");
     EXPECT_EQ("12", cell(1, BoardRow::Twos));
     EXPECT_TRUE(state().DoublerUsed[1]);
@@ -105,7 +105,7 @@ TEST_F(Scoring, doubleTwiceIsNotPending)
     game.btnDoublerClick();
     game.btnDoublerClick();
     EXPECT_FALSE(state().DoublerPending);
-    EXPECT_EQ("Double", game.playArea().doublerCaption);
+    EXPECT_EQ(DoublerState::Ready, game.playArea().doubler);
     enter(BoardRow::Twos, "22211 gpgpg");
     EXPECT_EQ("6", cell(1, BoardRow::Twos));
     EXPECT_TRUE(game.playArea().doublerVisible);

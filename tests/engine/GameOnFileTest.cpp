@@ -43,7 +43,7 @@ protected:
         }
     }
     std::vector<std::string> errors() const { return view.entriesAfter("error: "); }
-    bool asked() const { return !view.entriesAfter("ask ").empty(); }
+    bool asked() const { return !view.entriesAfter("ask: ").empty(); }
 };
 
 struct UnreadableCase
@@ -186,7 +186,7 @@ TEST_F(WaitingRecord, leavesNoWayIntoATurnAndRollDiceTriesTheRecordAgain)
     playTurn(BoardRow::Dumper, "65432 gpgpg");
     EXPECT_EQ((std::vector<int>{1, 2}), statBoardSeats);
     EXPECT_EQ(historyLine(score(1, BoardRow::Grand)), readFile("Ann.DAT"));
-    EXPECT_EQ("Game Over!", game.playArea().rollDiceCaption);
+    EXPECT_EQ(RollDiceState::GameOver, game.playArea().rollDice);
 }
 
 TEST_F(WaitingRecord, newAsksAndTheAbandonRecordsTheCompletedColumn)

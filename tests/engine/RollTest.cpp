@@ -43,7 +43,7 @@ TEST_F(Rolling, rollWithNothingPickedChangesNothing)
     EXPECT_EQ(before, state().Dice);
     EXPECT_TRUE(view.sounds().empty());
     EXPECT_EQ(1, state().RollCount);
-    EXPECT_EQ("Roll Dice", game.playArea().rollDiceCaption);
+    EXPECT_EQ(RollDiceState::Ready, game.playArea().rollDice);
 }
 
 TEST_F(Rolling, pickedDiceAloneAreRolledAndAllReappear)
@@ -81,7 +81,7 @@ TEST_F(Rolling, thirdRollSendsThePlayerToTheBoard)
     game.btnRollDiceClick();
     game.Image1Click();
     game.btnRollDiceClick();
-    EXPECT_EQ("<-- Board", game.playArea().rollDiceCaption);
+    EXPECT_EQ(RollDiceState::ToBoard, game.playArea().rollDice);
     EXPECT_FALSE(game.playArea().rollDiceEnabled);
     EXPECT_EQ(0, state().RollCount);
 
@@ -92,7 +92,7 @@ TEST_F(Rolling, thirdRollSendsThePlayerToTheBoard)
     EXPECT_TRUE(game.playArea().dieVisible[2]);
 
     game.CellClicked(1, BoardRow::Ones);
-    EXPECT_EQ("Roll Dice", game.playArea().rollDiceCaption);
+    EXPECT_EQ(RollDiceState::Ready, game.playArea().rollDice);
     EXPECT_TRUE(game.playArea().rollDiceEnabled);
 }
 

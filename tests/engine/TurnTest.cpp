@@ -80,7 +80,7 @@ protected:
     bool gameOverAfterLastStatBoard() const
     {
         const auto last = std::find(view.log.rbegin(), view.log.rend(), "stat board");
-        const auto over = std::find(view.log.rbegin(), view.log.rend(), "roll dice: Game Over!");
+        const auto over = std::find(view.log.rbegin(), view.log.rend(), "roll dice: game over");
         return last != view.log.rend() && over != view.log.rend() && over < last;
     }
 };
@@ -188,7 +188,7 @@ TEST_F(Turns, allCategoriesFilledWithADumperLeftIsNotComplete)
     }
     EXPECT_FALSE(state().GameIdle);
     EXPECT_EQ(1, state().CurrentSeat);
-    EXPECT_EQ("1 dumpers left", game.playArea().dumpersLeftText);
+    EXPECT_EQ(1, game.playArea().dumpersLeft);
     EXPECT_TRUE(statBoards.empty());
 }
 
@@ -205,8 +205,7 @@ TEST_F(Turns, abandoningAsksAndOnYesRecordsTheSeatsStillPlaying)
 
     view.answerYes = false;
     game.New1Click();
-    EXPECT_EQ(std::vector<std::string>{std::string("Confirm: ") + Game::AbandonQuestion},
-              view.entriesAfter("ask "));
+    EXPECT_EQ(std::vector<std::string>{"abandon the game"}, view.entriesAfter("ask: "));
     EXPECT_FALSE(std::filesystem::exists("Bob.DAT"));
     EXPECT_EQ(2, state().CurrentSeat);
     EXPECT_EQ("422", cell(1, BoardRow::Grand)) << "the game goes on untouched";
@@ -239,10 +238,10 @@ TEST_F(Turns, newGameAfterGameOverStartsAtOnceWithTheNewAverages)
     playToTheEnd({{1, fullCard()}});
     view.clear();
     game.New1Click();
-    EXPECT_TRUE(view.entriesAfter("ask ").empty());
+    EXPECT_TRUE(view.entriesAfter("ask: ").empty());
     EXPECT_EQ(std::vector<std::string>{" 377"}, view.entriesAfter("average header 1: "));
     EXPECT_EQ("", cell(1, BoardRow::Grand));
-    EXPECT_EQ("Roll Dice", game.playArea().rollDiceCaption);
+    EXPECT_EQ(RollDiceState::Ready, game.playArea().rollDice);
     EXPECT_TRUE(game.playArea().doublerVisible);
     EXPECT_FALSE(game.playArea().pickForPlayEnabled) << "disabled again by the first roll";
     EXPECT_EQ(3, state().DumpersLeft[1]);
@@ -265,10 +264,10 @@ TEST_F(Turns, turnStartShowsTheSeatAndClearsAPendingDoubler)
     playTurn(BoardRow::Dumper, "65432 gpgpg");
     EXPECT_EQ(2, state().CurrentSeat);
     EXPECT_FALSE(state().DoublerPending);
-    EXPECT_EQ("Double", game.playArea().doublerCaption);
+    EXPECT_EQ(DoublerState::Ready, game.playArea().doubler);
     EXPECT_TRUE(game.playArea().doublerVisible);
     EXPECT_EQ("Bob", game.playArea().currentPlayerText);
-    EXPECT_EQ("3 dumpers left", game.playArea().dumpersLeftText);
+    EXPECT_EQ(3, game.playArea().dumpersLeft);
     EXPECT_TRUE(game.board().seatMarked(2));
     EXPECT_FALSE(game.board().seatMarked(1));
     EXPECT_TRUE(game.board().cellsEnabled(2));
@@ -276,7 +275,7 @@ TEST_F(Turns, turnStartShowsTheSeatAndClearsAPendingDoubler)
 
     playTurn(BoardRow::Ones, "11111 gpgpg");
     EXPECT_FALSE(game.playArea().doublerVisible) << "Ann spent her doubler";
-    EXPECT_EQ("2 dumpers left", game.playArea().dumpersLeftText);
+    EXPECT_EQ(2, game.playArea().dumpersLeft);
 }
 
 TEST_F(Turns, newGameWithoutSeatsDoesNothing)

@@ -128,25 +128,38 @@ void TForm1::setSeatMarked(int seat, bool marked)
     m_markerGroup->setExclusive(true);
 }
 
-void TForm1::setRollDiceCaption(const std::string& caption)
+QString TForm1::rollDiceCaption(RollDiceState state)
 {
-    m_btnRollDice->setText(q(caption));
+    switch (state) {
+    case RollDiceState::Ready:
+        break;
+    case RollDiceState::ToBoard:
+        return tr("<-- Board");
+    case RollDiceState::GameOver:
+        return tr("Game Over!");
+    }
+    return tr("Roll Dice");
+}
+
+void TForm1::setRollDiceState(RollDiceState state)
+{
+    m_btnRollDice->setText(rollDiceCaption(state));
 }
 void TForm1::setRollDiceEnabled(bool enabled)
 {
     m_btnRollDice->setEnabled(enabled);
 }
-void TForm1::setDoublerCaption(const std::string& caption)
+void TForm1::setDoublerState(DoublerState state)
 {
-    m_btnDoubler->setText(q(caption));
+    m_btnDoubler->setText(state == DoublerState::Pending ? tr("Pending") : tr("Double"));
 }
 void TForm1::setDoublerVisible(bool visible)
 {
     m_btnDoubler->setVisible(visible);
 }
-void TForm1::setDumpersLeftText(const std::string& text)
+void TForm1::setDumpersLeft(int count)
 {
-    m_txtDumpersLeft->setText(q(text));
+    m_txtDumpersLeft->setText(tr("%1 dumpers left").arg(count));
 }
 void TForm1::setDumpersLeftVisible(bool visible)
 {
@@ -193,9 +206,19 @@ void TForm1::showStatBoard()
         m_commands.statBoard();
 }
 
-bool TForm1::askYesNo(const std::string& title, const std::string& question)
+QString TForm1::questionText(Question question)
 {
-    QMessageBox box(QMessageBox::Question, q(title), q(question),
+    switch (question) {
+    case Question::AbandonGame:
+        break;
+    }
+    return tr("You can quit the game now, but your CURRENT scores will count against your "
+              "statistics! Do you STILL wish to end the game now? ");
+}
+
+bool TForm1::ask(Question question)
+{
+    QMessageBox box(QMessageBox::Question, tr("Confirm"), questionText(question),
                     QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("ConfirmBox"));
     return box.exec() == QMessageBox::Yes;

@@ -66,11 +66,11 @@ private:
     void setColumnVisible(int seat, bool visible) override;
     void setCellsEnabled(int seat, bool enabled) override;
     void setSeatMarked(int seat, bool marked) override;
-    void setRollDiceCaption(const std::string& caption) override;
+    void setRollDiceState(RollDiceState state) override;
     void setRollDiceEnabled(bool enabled) override;
-    void setDoublerCaption(const std::string& caption) override;
+    void setDoublerState(DoublerState state) override;
     void setDoublerVisible(bool visible) override;
-    void setDumpersLeftText(const std::string& text) override;
+    void setDumpersLeft(int count) override;
     void setDumpersLeftVisible(bool visible) override;
     void setCurrentPlayerText(const std::string& name) override;
     void showPlayerPicture() override;
@@ -81,7 +81,7 @@ private:
     void setNewGameEnabled(bool enabled) override;
     void setPickForPlayEnabled(bool enabled) override;
     void showStatBoard() override;
-    bool askYesNo(const std::string& title, const std::string& question) override;
+    bool ask(Question question) override;
     void showError(const std::string& message) override;
 
 public:
@@ -105,6 +105,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static QString rollDiceCaption(RollDiceState state);
+    static QString questionText(Question question);
     void buildTitleAndLabels();
     void buildBoard();
     void buildPlayArea();

@@ -147,14 +147,14 @@ void TForm1::buildPlayArea()
         m_dice[die] = picture;
     }
 
-    m_btnRollDice = new QPushButton(QStringLiteral("Roll Dice"), m_client);
+    m_btnRollDice = new QPushButton(rollDiceCaption(RollDiceState::Ready), m_client);
     m_btnRollDice->setObjectName(QStringLiteral("btnRollDice"));
     m_btnRollDice->setGeometry(455, 130, 85, 27);
     m_btnRollDice->setFont(windowFont());
     m_btnRollDice->hide();
     connect(m_btnRollDice, &QPushButton::clicked, this, &TForm1::btnRollDiceClick);
 
-    m_btnDoubler = new QPushButton(QStringLiteral("DOUBLE"), m_client);
+    m_btnDoubler = new QPushButton(tr("DOUBLE"), m_client);
     m_btnDoubler->setObjectName(QStringLiteral("btnDoubler"));
     m_btnDoubler->setGeometry(558, 127, 60, 34);
     m_btnDoubler->setFont(designFont(QStringLiteral("Arial"), 12, true));

@@ -9,6 +9,29 @@
 
 namespace tumbo::test {
 
+inline const char* nameOf(RollDiceState state)
+{
+    switch (state) {
+    case RollDiceState::Ready:
+        return "ready";
+    case RollDiceState::ToBoard:
+        return "to the board";
+    case RollDiceState::GameOver:
+        return "game over";
+    }
+    return "?";
+}
+
+inline const char* nameOf(DoublerState state)
+{
+    return state == DoublerState::Pending ? "pending" : "ready";
+}
+
+inline const char* nameOf(Question question)
+{
+    return question == Question::AbandonGame ? "abandon the game" : "?";
+}
+
 // Records what the game asks of its window, and its sounds, in one log.
 class FakeView : public GameView, public SoundPlayer
 {
@@ -54,11 +77,11 @@ public:
     }
     void setCellsEnabled(int, bool) override {}
     void setSeatMarked(int, bool) override {}
-    void setRollDiceCaption(const std::string& caption) override { add("roll dice", caption); }
+    void setRollDiceState(RollDiceState state) override { add("roll dice", nameOf(state)); }
     void setRollDiceEnabled(bool) override {}
-    void setDoublerCaption(const std::string& caption) override { add("doubler", caption); }
+    void setDoublerState(DoublerState state) override { add("doubler", nameOf(state)); }
     void setDoublerVisible(bool) override {}
-    void setDumpersLeftText(const std::string&) override {}
+    void setDumpersLeft(int) override {}
     void setDumpersLeftVisible(bool) override {}
     void setCurrentPlayerText(const std::string& name) override { add("current player", name); }
     void showPlayerPicture() override {}
@@ -74,9 +97,9 @@ public:
         if (onStatBoard)
             onStatBoard();
     }
-    bool askYesNo(const std::string& title, const std::string& question) override
+    bool ask(Question question) override
     {
-        add("ask " + title, question);
+        add("ask", nameOf(question));
         if (onAsk)
             onAsk();
         return answerYes;

@@ -270,6 +270,42 @@ private slots:
         QVERIFY(!m_window->game().state().DoublerPending);
     }
 
+    void whatTheGameTellsReadsAsToday_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("told"); // the state, or the number of dumpers left
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a roll") << "btnRollDice" << int(RollDiceState::Ready) << "Roll Dice";
+        QTest::newRow("rolls used") << "btnRollDice" << int(RollDiceState::ToBoard) << "<-- Board";
+        QTest::newRow("game over") << "btnRollDice" << int(RollDiceState::GameOver) << "Game Over!";
+        QTest::newRow("doubler ready") << "btnDoubler" << int(DoublerState::Ready) << "Double";
+        QTest::newRow("doubler armed") << "btnDoubler" << int(DoublerState::Pending) << "Pending";
+        QTest::newRow("three dumpers") << "txtDumpersLeft" << 3 << "3 dumpers left";
+        QTest::newRow("two dumpers") << "txtDumpersLeft" << 2 << "2 dumpers left";
+        QTest::newRow("one dumper") << "txtDumpersLeft" << 1 << "1 dumpers left";
+    }
+
+    void whatTheGameTellsReadsAsToday()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, told);
+        QFETCH(QString, text);
+        GameView& view = m_window->form();
+        if (control == QLatin1String("btnRollDice"))
+            view.setRollDiceState(static_cast<RollDiceState>(told));
+        else if (control == QLatin1String("btnDoubler"))
+            view.setDoublerState(static_cast<DoublerState>(told));
+        else
+            view.setDumpersLeft(told);
+        QCOMPARE(find(control)->property("text").toString(), text);
+    }
+
+    void buttonsReadTheirDesignCaptionsBeforeAnyGame()
+    {
+        QCOMPARE(find<QPushButton>("btnRollDice")->text(), QStringLiteral("Roll Dice"));
+        QCOMPARE(find<QPushButton>("btnDoubler")->text(), QStringLiteral("DOUBLE"));
+    }
+
     void theTurnPassesToTheNextSeat()
     {
         startGame({"Ann", "Bob", "Cy"});
@@ -455,7 +491,10 @@ private slots:
         WhenModalOpens keepPlaying(WhenModalOpens::any(), [](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QCOMPARE(box->windowTitle(), QStringLiteral("Confirm"));
-            QCOMPARE(box->text(), QString::fromLatin1(Game::AbandonQuestion));
+            QCOMPARE(box->text(),
+                     QStringLiteral("You can quit the game now, but your CURRENT scores will "
+                                    "count against your statistics! Do you STILL wish to end "
+                                    "the game now? "));
             box->button(QMessageBox::No)->click();
         });
         action("Exit1")->trigger();
