@@ -42,9 +42,7 @@ constexpr BoardRow rowFromCode(int code)
 
 struct RowInfo
 {
-    const char* suffix;  // forms the cell names: "P" + seat + suffix
-    const char* caption; // the row label
-    const char* hint;    // the cell's tooltip
+    const char* suffix; // forms the cell names: "P" + seat + suffix
     bool clickable;
 };
 

@@ -25,7 +25,7 @@ TEST_P(Entry, playsItsSoundsInOrderAndWritesTheCells)
     enterStep(c.entry);
     EXPECT_EQ(c.sounds, view.waitedSounds());
     for (const auto& [row, text] : c.cellsAfter)
-        EXPECT_EQ(text, cell(1, row)) << rowInfo(row).caption;
+        EXPECT_EQ(text, cell(1, row)) << rowInfo(row).suffix;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, Entry, ::testing::ValuesIn(entryCases),

@@ -102,7 +102,7 @@ TEST_P(PureEntry, earnsTheSoundsAndCellsOfTheGame)
     const EntryOutcome entry = enter(seat, c.entry.row, c.entry.dice, c.entry.doubled);
     EXPECT_EQ(c.sounds, namesOf(entry.sounds));
     for (const auto& [row, text] : c.cellsAfter)
-        EXPECT_EQ(text, shown(entry.after, row)) << rowInfo(row).caption;
+        EXPECT_EQ(text, shown(entry.after, row)) << rowInfo(row).suffix;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, PureEntry, ::testing::ValuesIn(entryCases),

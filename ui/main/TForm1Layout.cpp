@@ -1,6 +1,7 @@
 #include "ClickableWidgets.h"
 #include "Fonts.h"
 #include "Labels.h"
+#include "RowTexts.h"
 #include "TForm1.h"
 #include "WindowColors.h"
 
@@ -75,7 +76,7 @@ void TForm1::buildTitleAndLabels()
         const QFont font = r.fontHeight == 0
                                ? windowFont()
                                : designFont(QStringLiteral("MS Sans Serif"), r.fontHeight, true);
-        placeLabel(m_client, r.name, QString::fromLatin1(rowInfo(r.row).caption), r.at, font);
+        placeLabel(m_client, r.name, RowTexts::caption(r.row), r.at, font);
     }
     m_lblCP =
         placeLabel(m_client, "lblCP", QStringLiteral("Current Player:"), {499, 220}, windowFont());
@@ -118,9 +119,8 @@ void TForm1::buildBoard()
             cell->setObjectName(QString::fromStdString(cellName(seat, row)));
             cell->setGeometry(left, cellTop(row), 32, 17);
             cell->setFont(cellFont);
-            cell->setToolTip(QString::fromLatin1(rowInfo(row).hint));
-            cell->setAccessibleName(seatText + QStringLiteral(", ") +
-                                    QString::fromLatin1(rowInfo(row).caption));
+            cell->setToolTip(RowTexts::hint(row));
+            cell->setAccessibleName(seatText + QStringLiteral(", ") + RowTexts::caption(row));
             if (isClickable(row))
                 connect(cell, &ScoreCellEdit::clicked, this,
                         [this, seat, row] { CellClick(seat, row); });

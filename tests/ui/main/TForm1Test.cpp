@@ -131,6 +131,93 @@ private slots:
         QCOMPARE(find(QStringLiteral("Image3"))->accessibleName(), QStringLiteral("Die 3"));
     }
 
+    void everyRowReadsAsToday_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Ones") << "lblOnes"
+                              << "Ones"
+                              << "P5Ones"
+                              << "ONES";
+        QTest::newRow("Twos") << "lblTwos"
+                              << "Twos"
+                              << "P5Twos"
+                              << "TWOS";
+        QTest::newRow("Threes") << "lblThrees"
+                                << "Threes"
+                                << "P5Threes"
+                                << "THREES";
+        QTest::newRow("Fours") << "lblFours"
+                               << "Fours"
+                               << "P5Fours"
+                               << "FOURS";
+        QTest::newRow("Fives") << "lblFives"
+                               << "Fives"
+                               << "P5Fives"
+                               << "FIVES";
+        QTest::newRow("Sixes") << "lblSixes"
+                               << "Sixes"
+                               << "P5Sixes"
+                               << "SIXES";
+        QTest::newRow("Upper Total") << "lblUpper"
+                                     << "Upper Total"
+                                     << "P5Upper"
+                                     << "You CAN'T go here";
+        QTest::newRow("3 of A Kind") << "lbl3ofaKind"
+                                     << "3 of A Kind"
+                                     << "P53K"
+                                     << "Three of a Kind";
+        QTest::newRow("4 of A Kind") << "lbl4ofaKind"
+                                     << "4 of A Kind"
+                                     << "P54K"
+                                     << "Four of a Kind";
+        QTest::newRow("Full House") << "lblDFullHouse"
+                                    << "Full House"
+                                    << "P5FH"
+                                    << "Full House";
+        QTest::newRow("Flush") << "lblFlush"
+                               << "Flush"
+                               << "P5Fl"
+                               << "Flush";
+        QTest::newRow("Straight") << "lblStraight"
+                                  << "Straight"
+                                  << "P5Str"
+                                  << "Straight";
+        QTest::newRow("Tumbo") << "lblTumbo"
+                               << "Tumbo"
+                               << "P5Tumbo"
+                               << "TUMBO";
+        QTest::newRow("Dumper") << "lblDumper"
+                                << "Dumper"
+                                << "P5Dumper"
+                                << "Dumper";
+        QTest::newRow("Lower Total") << "lblLower"
+                                     << "Lower Total"
+                                     << "P5Lower"
+                                     << "You CAN'T go here";
+        QTest::newRow("Bonus") << "lblBonus"
+                               << "Bonus"
+                               << "P5Bonus"
+                               << "You CAN'T go here";
+        QTest::newRow("Grand Total") << "lblGrandTot"
+                                     << "Grand Total"
+                                     << "P5Grand"
+                                     << "You CAN'T go here";
+    }
+
+    void everyRowReadsAsToday()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(QString, cell);
+        QFETCH(QString, hint);
+        QCOMPARE(find<QLabel>(label)->text(), caption);
+        QCOMPARE(find(cell)->toolTip(), hint);
+        QCOMPARE(find(cell)->accessibleName(), QStringLiteral("Seat 5, ") + caption);
+    }
+
     void menuHasItsCommands_data()
     {
         QTest::addColumn<QString>("name");
