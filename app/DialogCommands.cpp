@@ -1,5 +1,6 @@
 #include "DialogCommands.h"
 
+#include "FailureText.h"
 #include "Game.h"
 #include "MessageBoxes.h"
 #include "MissingPictures.h"
@@ -26,8 +27,7 @@ void PickforPlay1Click(TForm2& pick, TForm1& form1, Game& game)
 {
     const Result<std::vector<std::string>> roster = readRoster();
     if (!roster.ok()) {
-        showMessageBox(&form1, QMessageBox::Critical, "ErrorBox",
-                       QString::fromStdString(roster.error()));
+        showMessageBox(&form1, QMessageBox::Critical, "ErrorBox", FailureText::of(roster.error()));
         return;
     }
     std::vector<std::string> offerable;

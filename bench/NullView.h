@@ -32,7 +32,7 @@ public:
     void setPickForPlayEnabled(bool) override {}
     void showStatBoard() override {}
     bool ask(Question) override { return true; }
-    void showError(const std::string&) override {}
+    void showError(const Failure&) override {}
 };
 
 } // namespace tumbo::bench

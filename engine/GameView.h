@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardRow.h"
+#include "IoResult.h"
 #include "PlayArea.h"
 
 #include <string>
@@ -56,7 +57,7 @@ public:
     virtual void showStatBoard() = 0;
     // True when the user answers Yes.
     virtual bool ask(Question question) = 0;
-    virtual void showError(const std::string& message) = 0;
+    virtual void showError(const Failure& failure) = 0;
 };
 
 } // namespace tumbo

@@ -67,8 +67,8 @@ Status appendLine(const std::string& fileName, const std::string& line)
     if (fd < 0) {
         const int error = errno;
         if (error == ELOOP && isSymbolicLink(fileName))
-            return linkRefused("Cannot write to", fileName);
-        return systemFailure("Cannot open", fileName, error);
+            return linkRefused(FailureKind::CannotWriteToLink, fileName);
+        return systemFailure(FailureKind::CannotOpen, fileName, error);
     }
 
     // Another copy of the game appending to the same history waits here, so the file's end is
@@ -80,7 +80,7 @@ Status appendLine(const std::string& fileName, const std::string& line)
     if (::fstat(fd, &before) != 0) {
         const int error = errno;
         ::close(fd);
-        return systemFailure("Cannot open", fileName, error);
+        return systemFailure(FailureKind::CannotOpen, fileName, error);
     }
 
     std::string record = line + "\r\n";
@@ -92,10 +92,10 @@ Status appendLine(const std::string& fileName, const std::string& line)
         if (written.written > 0)
             undoPartialAppend(fd, before.st_size, written.written);
         ::close(fd);
-        return systemFailure("Cannot write to", fileName, written.error);
+        return systemFailure(FailureKind::CannotWriteTo, fileName, written.error);
     }
     if (::close(fd) != 0)
-        return systemFailure("Cannot write to", fileName, errno);
+        return systemFailure(FailureKind::CannotWriteTo, fileName, errno);
     return Status::success();
 }
 

@@ -6,20 +6,43 @@
 
 namespace tumbo {
 
-// The outcome of a file operation; a failure carries the system's message.
+// What could not be done; the window puts it into words.
+enum class FailureKind
+{
+    CannotRead, // the subject is a file; the system's text says why
+    CannotOpen,
+    CannotWrite,
+    CannotWriteTo,
+    CannotWriteLink, // the subject is a symbolic link, which the game writes nothing through
+    CannotWriteToLink,
+    NameNotAFileName, // the subject is a player name
+    NameHoldsPathSeparator,
+    NameHoldsControlCharacter,
+};
+
+struct Failure
+{
+    FailureKind kind = FailureKind::CannotRead;
+    std::string subject;    // the file or the player name, as the game has it
+    std::string systemText; // the system's own words for a file's failure
+
+    bool operator==(const Failure&) const = default;
+};
+
+// The outcome of a file operation.
 class [[nodiscard]] Status
 {
 public:
     static Status success() { return Status(); }
-    static Status failure(std::string message) { return Status(std::move(message)); }
+    static Status failure(Failure failure) { return Status(std::move(failure)); }
 
     bool ok() const { return !m_error.has_value(); }
-    const std::string& error() const { return *m_error; }
+    const Failure& error() const { return *m_error; }
 
 private:
     Status() = default;
-    explicit Status(std::string message) : m_error(std::move(message)) {}
-    std::optional<std::string> m_error;
+    explicit Status(Failure failure) : m_error(std::move(failure)) {}
+    std::optional<Failure> m_error;
 };
 
 template <typename T> class [[nodiscard]] Result
@@ -30,11 +53,11 @@ public:
 
     bool ok() const { return m_value.has_value(); }
     const T& value() const { return *m_value; }
-    const std::string& error() const { return m_error; }
+    const Failure& error() const { return m_error; }
 
 private:
     std::optional<T> m_value;
-    std::string m_error;
+    Failure m_error;
 };
 
 } // namespace tumbo

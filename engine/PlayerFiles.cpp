@@ -4,9 +4,8 @@ namespace tumbo {
 
 Status checkPlayerFileName(const std::string& playerName)
 {
-    const std::string quoted = "\"" + playerName + "\"";
     if (playerName.empty() || playerName == "." || playerName == "..")
-        return Status::failure("The player name " + quoted + " cannot be used as a file name.");
+        return Status::failure({FailureKind::NameNotAFileName, playerName, {}});
     for (std::size_t i = 0; i < playerName.size(); ++i) {
         const char c = playerName[i];
         const auto byte = static_cast<unsigned char>(c);
@@ -15,11 +14,9 @@ Status checkPlayerFileName(const std::string& playerName)
                                static_cast<unsigned char>(playerName[i + 1]) >= 0x80 &&
                                static_cast<unsigned char>(playerName[i + 1]) <= 0x9F;
         if (c == '/' || c == '\\')
-            return Status::failure("The player name " + quoted +
-                                   " cannot be used as a file name: it holds a path separator.");
+            return Status::failure({FailureKind::NameHoldsPathSeparator, playerName, {}});
         if (byte < 0x20 || byte == 0x7f || c1Control)
-            return Status::failure("The player name " + quoted +
-                                   " cannot be used as a file name: it holds a control character.");
+            return Status::failure({FailureKind::NameHoldsControlCharacter, playerName, {}});
     }
     return Status::success();
 }

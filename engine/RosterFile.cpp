@@ -106,7 +106,7 @@ Status replaceWhole(const std::string& roster, std::string_view content, mode_t 
     std::string temporary;
     const int fd = makeHeldTemporary(roster, temporary);
     if (fd < 0)
-        return systemFailure("Cannot write", roster, errno);
+        return systemFailure(FailureKind::CannotWrite, roster, errno);
 
     int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
     if (error == 0)
@@ -121,7 +121,7 @@ Status replaceWhole(const std::string& roster, std::string_view content, mode_t 
         ::unlink(temporary.c_str());
     ::close(fd);
     if (error != 0)
-        return systemFailure("Cannot write", roster, error);
+        return systemFailure(FailureKind::CannotWrite, roster, error);
     syncDirectory(directoryOf(roster));
     return Status::success();
 }
@@ -131,12 +131,12 @@ Status writeInPlace(const std::string& roster, std::string_view content)
 {
     const int fd = ::open(roster.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return systemFailure("Cannot write", roster, errno);
+        return systemFailure(FailureKind::CannotWrite, roster, errno);
     int error = writeAll(fd, content).error;
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error != 0)
-        return systemFailure("Cannot write", roster, error);
+        return systemFailure(FailureKind::CannotWrite, roster, error);
     return Status::success();
 }
 
@@ -190,19 +190,19 @@ Status writeRoster(const std::vector<std::string>& names, const std::string& fil
     };
     if (::lstat(fileName.c_str(), &old) != 0) {
         if (errno != ENOENT)
-            return systemFailure("Cannot write", fileName, errno);
+            return systemFailure(FailureKind::CannotWrite, fileName, errno);
         return replaceWhole(fileName, content, newFileMode());
     }
     // A link made in the roster's place after this check is replaced by the rename itself,
     // never written through.
     if (S_ISLNK(old.st_mode))
-        return linkRefused("Cannot write", fileName);
+        return linkRefused(FailureKind::CannotWriteLink, fileName);
     // A directory in the roster's place is refused by the rename itself.
     if (!S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode))
         return writeInPlace(fileName, content);
     // A rename would pass over a read-only roster; it stays protected as its owner wants.
     if (::access(fileName.c_str(), W_OK) != 0)
-        return systemFailure("Cannot write", fileName, errno);
+        return systemFailure(FailureKind::CannotWrite, fileName, errno);
     return replaceWhole(fileName, content, old.st_mode & 07777);
 }
 

@@ -8,15 +8,14 @@
 
 namespace tumbo {
 
-Status systemFailure(const std::string& what, const std::string& fileName, int error)
+Status systemFailure(FailureKind kind, const std::string& fileName, int error)
 {
-    return Status::failure(what + " \"" + fileName + "\": " + std::strerror(error));
+    return Status::failure({kind, fileName, std::strerror(error)});
 }
 
-Status linkRefused(const std::string& what, const std::string& fileName)
+Status linkRefused(FailureKind kind, const std::string& fileName)
 {
-    return Status::failure(what + " \"" + fileName +
-                           "\": it is a symbolic link, and the game writes no file through a link");
+    return Status::failure({kind, fileName, {}});
 }
 
 bool isSymbolicLink(const std::string& fileName)
@@ -55,7 +54,7 @@ Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName
     if (fd < 0) {
         if (errno == ENOENT)
             return std::optional<std::string>();
-        return systemFailure("Cannot read", fileName, errno);
+        return systemFailure(FailureKind::CannotRead, fileName, errno);
     }
 
     struct stat file
@@ -64,7 +63,7 @@ Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName
     if (::fstat(fd, &file) != 0) {
         const int error = errno;
         ::close(fd);
-        return systemFailure("Cannot read", fileName, error);
+        return systemFailure(FailureKind::CannotRead, fileName, error);
     }
     std::string content;
     // Only a plain file holds lines. A device or a pipe in its place (a link to /dev/full,
@@ -83,7 +82,7 @@ Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName
                 continue;
             const int error = errno;
             ::close(fd);
-            return systemFailure("Cannot read", fileName, error);
+            return systemFailure(FailureKind::CannotRead, fileName, error);
         }
         if (got == 0)
             break;

@@ -10,11 +10,12 @@
 namespace tumbo {
 
 // A failure carrying the system's own text for an errno value.
-Status systemFailure(const std::string& what, const std::string& fileName, int error);
+Status systemFailure(FailureKind kind, const std::string& fileName, int error);
 
 // The refusal of a write to a name that is a symbolic link: a folder received as an archive can
-// carry links to any file, and the game's files are written only where they stand.
-Status linkRefused(const std::string& what, const std::string& fileName);
+// carry links to any file, and the game's files are written only where they stand. kind is
+// CannotWriteLink or CannotWriteToLink.
+Status linkRefused(FailureKind kind, const std::string& fileName);
 
 // Whether the name itself, not what it may point to, is a symbolic link.
 bool isSymbolicLink(const std::string& fileName);

@@ -2,6 +2,7 @@
 #include "HistoryFile.h"
 #include "HistoryRecord.h"
 #include "support/ChildProcess.h"
+#include "support/FailureMessages.h"
 #include "support/SentenceName.h"
 #include "support/TempWorkDir.h"
 
@@ -45,7 +46,7 @@ TEST(HistoryCopies, appendingAtOnceKeepEveryRecordWholeOnALineOfItsOwn)
             for (int game = 0; game < GamesEach; ++game) {
                 const Status appended = appendLine("Ann.DAT", record(score));
                 if (!appended.ok())
-                    return appended.error();
+                    return messageOf(appended.error());
             }
             return std::string();
         };
@@ -113,7 +114,7 @@ TEST_P(HistoryLockHeld, theOtherCopyWaitsAndTouchesNothingButItsOwnRecord)
             ::signal(SIGXFSZ, SIG_IGN);
         }
         const Status appended = appendLine("Ann.DAT", record(300));
-        return appended.ok() ? std::string() : appended.error();
+        return appended.ok() ? std::string() : messageOf(appended.error());
     });
     ASSERT_TRUE(other.started());
     // Time for the other copy to open the file and wait for the lock; a slower start only

@@ -252,7 +252,8 @@ TEST_F(HistoryFiles, aNameThatIsNoPlainFileNameIsRefused)
         state().PlayerName[1] = name;
         const Status recorded = recordFor(1, 5);
         ASSERT_FALSE(recorded.ok()) << name;
-        EXPECT_NE(std::string::npos, recorded.error().find("cannot be used as a file name"));
+        EXPECT_NE(std::string::npos,
+                  messageOf(recorded.error()).find("cannot be used as a file name"));
         EXPECT_EQ("   0", average(1));
     }
     EXPECT_TRUE(std::filesystem::is_empty("sub"));
@@ -333,7 +334,7 @@ TEST_P(HistoryFailures, areReportedWithTheSystemTextAndWriteNothing)
     const Status recorded = recordFor(1, 42);
 
     ASSERT_FALSE(recorded.ok());
-    EXPECT_EQ(c.message("Ann.DAT"), recorded.error());
+    EXPECT_EQ(c.message("Ann.DAT"), messageOf(recorded.error()));
     if (wasFile) {
         EXPECT_EQ(before, readFile("Ann.DAT"));
     }
@@ -366,10 +367,10 @@ TEST_P(HistoryReadFailures, stopTheNewGameBeforeAnythingChanges)
     const std::string message = c.message("Bob.DAT");
     const Result<std::string> text = game.SeatAverageText(3);
     ASSERT_FALSE(text.ok());
-    EXPECT_EQ(message, text.error());
+    EXPECT_EQ(message, messageOf(text.error()));
     const Result<std::vector<std::string>> lines = readLinesIfPresent("Bob.DAT");
     ASSERT_FALSE(lines.ok());
-    EXPECT_EQ(message, lines.error());
+    EXPECT_EQ(message, messageOf(lines.error()));
 
     game.NewGame();
     EXPECT_EQ(std::vector<std::string>{message}, view.entriesAfter("error: "));
@@ -414,7 +415,8 @@ TEST_F(HistoryFiles, aHistoryThatIsALinkIsReadThroughButNeverWrittenThrough)
         const Status recorded = recordFor(1, 42);
 
         ASSERT_FALSE(recorded.ok()) << c.what;
-        EXPECT_EQ(std::string("Cannot write to \"Ann.DAT\": ") + LinkRefused, recorded.error());
+        EXPECT_EQ(std::string("Cannot write to \"Ann.DAT\": ") + LinkRefused,
+                  messageOf(recorded.error()));
         EXPECT_TRUE(std::filesystem::is_symlink("Ann.DAT")) << c.what;
         if (c.targetExists) {
             EXPECT_EQ(game, readFile(c.target)) << c.what;

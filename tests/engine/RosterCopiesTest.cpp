@@ -2,6 +2,7 @@
 // while one writes.
 #include "RosterFile.h"
 #include "support/ChildProcess.h"
+#include "support/FailureMessages.h"
 #include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ std::string rewriteForever()
     for (int round = 0;; ++round) {
         const Status written = writeRoster(round % 2 == 0 ? After : Before);
         if (!written.ok())
-            return written.error();
+            return messageOf(written.error());
     }
 }
 
@@ -116,7 +117,7 @@ TEST(RosterCopies, aCopyStartingWhileAnotherWritesRemovesNoneOfItsFiles)
         for (int round = 0; round < 200 && failure.empty(); ++round) {
             const Status written = writeRoster(round % 2 == 0 ? After : Before);
             if (!written.ok())
-                failure = written.error();
+                failure = messageOf(written.error());
         }
         writeFile(Finished, "");
         return failure;

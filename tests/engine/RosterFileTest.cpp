@@ -1,4 +1,5 @@
 #include "RosterFile.h"
+#include "support/FailureMessages.h"
 #include "support/OrdinaryUser.h"
 #include "support/SentenceName.h"
 #include "support/TempWorkDir.h"
@@ -162,7 +163,8 @@ TEST(RosterReading, aDeviceOrPipeInTheRostersPlaceReadsAsEmptyAtOnce)
     EXPECT_TRUE(names.value().empty());
     const Status written = writeRoster({"Ann"});
     ASSERT_FALSE(written.ok()) << "nobody reads the pipe";
-    EXPECT_EQ("Cannot write \"PlayerNm.Dat\": No such device or address", written.error());
+    EXPECT_EQ("Cannot write \"PlayerNm.Dat\": No such device or address",
+              messageOf(written.error()));
 }
 
 TEST(RosterReading, aWindows1252RosterIsWrittenBackInUtf8)
@@ -219,7 +221,7 @@ TEST_P(RosterReadFailure, isReportedWithTheSystemsText)
     c.arrange();
     const Result<Names> names = readRoster();
     ASSERT_FALSE(names.ok());
-    EXPECT_EQ(std::string("Cannot read \"PlayerNm.Dat\": ") + c.error, names.error());
+    EXPECT_EQ(std::string("Cannot read \"PlayerNm.Dat\": ") + c.error, messageOf(names.error()));
     const Result<std::size_t> count = countRosterLines();
     ASSERT_FALSE(count.ok());
     EXPECT_EQ(names.error(), count.error());
@@ -291,7 +293,7 @@ TEST_P(RosterWriteFailure, keepsTheOldRosterAndReportsTheSystemsText)
     const Status written = writeRoster({"Ann", "Bob"});
 
     ASSERT_FALSE(written.ok()) << c.what;
-    EXPECT_EQ(std::string("Cannot write \"PlayerNm.Dat\": ") + c.error, written.error());
+    EXPECT_EQ(std::string("Cannot write \"PlayerNm.Dat\": ") + c.error, messageOf(written.error()));
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(before, filesIn(dir.path())) << c.what;
     if (fs::is_regular_file(PlayerNameFile)) {
@@ -347,7 +349,8 @@ TEST(RosterThroughALink, isReadAsBeforeButNeverWrittenThrough)
     const Status written = writeRoster({"Zoe", "Ann"});
 
     ASSERT_FALSE(written.ok());
-    EXPECT_EQ(std::string("Cannot write \"PlayerNm.Dat\": ") + LinkRefused, written.error());
+    EXPECT_EQ(std::string("Cannot write \"PlayerNm.Dat\": ") + LinkRefused,
+              messageOf(written.error()));
     EXPECT_TRUE(fs::is_symlink(PlayerNameFile));
     EXPECT_EQ("Zoe\r\n", readFile("shared/names.txt"));
     EXPECT_EQ(std::set<std::string>{"names.txt"}, filesIn("shared"));

@@ -1,9 +1,12 @@
 # tumbo_ui_common: what every window is built from: the design fonts, the window colours, the
-# program's title, labels, message boxes and the parts of a fixed dialog.
+# program's title, labels, message boxes, the parts of a fixed dialog and the words for what
+# failed.
 add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTitle.h
     ${CMAKE_CURRENT_LIST_DIR}/DialogParts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DialogParts.h
+    ${CMAKE_CURRENT_LIST_DIR}/FailureText.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FailureText.h
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.h
     ${CMAKE_CURRENT_LIST_DIR}/Labels.cpp
@@ -14,4 +17,4 @@ add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/WindowColors.h
 )
 target_include_directories(tumbo_ui_common PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(tumbo_ui_common PUBLIC Qt6::Widgets)
+target_link_libraries(tumbo_ui_common PUBLIC tumbo_engine Qt6::Widgets)

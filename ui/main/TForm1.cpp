@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "ClickableWidgets.h"
+#include "FailureText.h"
 #include "Fonts.h"
 #include "Game.h"
 #include "GameState.h"
@@ -224,9 +225,9 @@ bool TForm1::ask(Question question)
     return box.exec() == QMessageBox::Yes;
 }
 
-void TForm1::showError(const std::string& message)
+void TForm1::showError(const Failure& failure)
 {
-    showMessageBox(this, QMessageBox::Critical, "ErrorBox", q(message));
+    showMessageBox(this, QMessageBox::Critical, "ErrorBox", FailureText::of(failure));
 }
 
 // --- events ---
@@ -264,7 +265,7 @@ void TForm1::imPlayerClick()
     if (picture.image.isNull()) {
         m_imPlayer->hide();
         if (!picture.error.empty())
-            showError(picture.error);
+            showMessageBox(this, QMessageBox::Critical, "ErrorBox", q(picture.error));
         return;
     }
     m_shownPictureName = name;

@@ -82,7 +82,7 @@ private:
     void setPickForPlayEnabled(bool enabled) override;
     void showStatBoard() override;
     bool ask(Question question) override;
-    void showError(const std::string& message) override;
+    void showError(const Failure& failure) override;
 
 public:
     // Event handlers.

@@ -1,6 +1,7 @@
 #include "TForm3.h"
 
 #include "DialogParts.h"
+#include "FailureText.h"
 #include "Fonts.h"
 #include "Labels.h"
 #include "MessageBoxes.h"
@@ -147,7 +148,7 @@ void TForm3::btnAddPlayerNameClick()
     const Status usable = checkPlayerFileName(name);
     if (!usable.ok()) {
         showMessageBox(this, QMessageBox::Warning, "NameRefusedBox",
-                       QString::fromStdString(usable.error()) +
+                       FailureText::of(usable.error()) +
                            QStringLiteral("\nPlease choose another name."));
         return;
     }
@@ -169,9 +170,9 @@ void TForm3::btnDoneClick()
     accept();
 }
 
-void TForm3::showError(const std::string& message)
+void TForm3::showError(const Failure& failure)
 {
-    showMessageBox(this, QMessageBox::Critical, "ErrorBox", QString::fromStdString(message));
+    showMessageBox(this, QMessageBox::Critical, "ErrorBox", FailureText::of(failure));
 }
 
 } // namespace tumbo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IoResult.h"
+
 #include <QColor>
 #include <QDialog>
 
@@ -37,7 +39,7 @@ private:
     void FormCreate();
     bool readRosterIntoList();
     void appendName(const std::string& name);
-    void showError(const std::string& message);
+    void showError(const Failure& failure);
 
     // False while the roster file has not been read: writing the list then would replace names
     // nobody has seen.

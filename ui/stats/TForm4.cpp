@@ -1,5 +1,6 @@
 #include "TForm4.h"
 
+#include "FailureText.h"
 #include "HistoryFile.h"
 #include "JpegDecoder.h"
 #include "MessageBoxes.h"
@@ -100,7 +101,7 @@ void TForm4::FormActivate()
                                                : std::vector<std::string>();
     if (!lines.ok()) {
         clearFigures();
-        showMessageBox(this, QMessageBox::Critical, "ErrorBox", q(lines.error()));
+        showMessageBox(this, QMessageBox::Critical, "ErrorBox", FailureText::of(lines.error()));
         return;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FailureMessages.h"
 #include "GameView.h"
 #include "SoundEffects.h"
 
@@ -104,7 +105,7 @@ public:
             onAsk();
         return answerYes;
     }
-    void showError(const std::string& message) override { add("error", message); }
+    void showError(const Failure& failure) override { add("error", messageOf(failure)); }
 
 private:
     void add(const std::string& what, const std::string& text)

@@ -572,6 +572,21 @@ private slots:
         QVERIFY(!m_window->game().state().GameIdle);
     }
 
+    void aHistoryTheGameCannotReadIsReportedInItsWords()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("Ann.DAT")));
+        QString title;
+        QString reported;
+        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), [&](QWidget* modal) {
+            title = modal->windowTitle();
+            keepTextAndAccept(reported)(modal);
+        });
+        QVERIFY(!m_window->form().seatPlayers({"Ann"}));
+        QVERIFY(box.opened());
+        QCOMPARE(title, QStringLiteral("Tumbo, A Dice Game of Skill and Luck"));
+        QCOMPARE(reported, QStringLiteral("Cannot read \"Ann.DAT\": Is a directory"));
+    }
+
     void closingARunningGameAsks()
     {
         startGame({"Ann"});
