@@ -1,0 +1,126 @@
+#include "Coach.h"
+
+#include "CategoryRules.h"
+#include "Rules.h"
+
+#include <algorithm>
+
+namespace tumbo::strategy {
+
+namespace {
+
+bool sameColour(const DieValues& colours, const OneBased<bool, DieCount>& among)
+{
+    int first = 0;
+    for (int die = 1; die <= DieCount; ++die) {
+        if (!among[die])
+            continue;
+        if (first == 0)
+            first = colours[die];
+        else if (colours[die] != first)
+            return false;
+    }
+    return true;
+}
+
+int scoringHandOf(const ValueSets& values, const DieValues& dice, const DieValues& colours)
+{
+    FaceCounts counts{};
+    for (int die = 1; die <= DieCount; ++die)
+        ++counts[dice[die]];
+    OneBased<bool, DieCount> all;
+    all.fill(true);
+    return EntryModel::scoringHand(values.indexOf(counts), sameColour(colours, all));
+}
+
+} // namespace
+
+std::optional<double> Coach::expectedFinal(const SeatPosition& seat) const
+{
+    const std::optional<StateRef> where = m_model.space().locate(seat);
+    if (!where)
+        return std::nullopt;
+    return columnTotals(seat.scores).grand + m_table.value(*where);
+}
+
+std::optional<TurnAdvice> Coach::adviseTurn(const SeatPosition& seat) const
+{
+    const std::optional<StateRef> where = m_model.space().locate(seat);
+    if (!where || columnComplete(seat))
+        return std::nullopt;
+    return TurnAdvice(m_model, m_table, *where, columnTotals(seat.scores).grand);
+}
+
+TurnAdvice::TurnAdvice(const Model& model, const ValueTable& table, const StateRef& where,
+                       int grand)
+    : m_model(&model), m_solver(std::make_unique<TurnSolver>(model.values(), model.colourSets())),
+      m_evaluator(std::make_unique<GroupEvaluator>(model.space(), model.entries(), *m_solver)),
+      m_grand(grand)
+{
+    m_evaluator->evaluateChoices(where.group, where.lane, table);
+}
+
+std::vector<EntryChoice> TurnAdvice::entryChoices(const DieValues& dice,
+                                                  const DieValues& colours) const
+{
+    DieValues sorted = dice;
+    sortDiceDescending(sorted);
+    std::vector<EntryChoice> choices;
+    for (const GroupEvaluator::Entry& e :
+         m_evaluator->entries(scoringHandOf(m_model->values(), sorted, colours)))
+        choices.push_back({e.row, e.doubled, e.points, m_grand + e.worth});
+    std::stable_sort(choices.begin(), choices.end(),
+                     [](const EntryChoice& a, const EntryChoice& b) {
+                         return a.expectedFinal > b.expectedFinal;
+                     });
+    return choices;
+}
+
+std::vector<KeepChoice> TurnAdvice::keepChoices(const DieValues& dice, const DieValues& colours,
+                                                int rollsLeft) const
+{
+    const ValueSets& values = m_model->values();
+    const ColourSets& colourSets = m_model->colourSets();
+    const TurnSolver& solver = m_evaluator->solver();
+    std::vector<KeepChoice> choices;
+    std::vector<int> seen;
+    // Rolling none: the dice are entered now.
+    choices.push_back({{}, entryChoices(dice, colours).front().expectedFinal});
+    for (int rolled = 1; rolled < 1 << DieCount; ++rolled) {
+        KeepChoice choice;
+        OneBased<bool, DieCount> kept;
+        FaceCounts keptValues{};
+        ColouredCounts keptColoured{};
+        for (int die = 1; die <= DieCount; ++die) {
+            choice.reroll[die] = (rolled >> (die - 1) & 1) != 0;
+            kept[die] = !choice.reroll[die];
+            if (kept[die]) {
+                ++keptValues[dice[die]];
+                ++keptColoured[static_cast<std::size_t>(
+                    colouredFace(dice[die], colours[die] == Pink))];
+            }
+        }
+        double worth = 0;
+        int set = 0;
+        if (rollsLeft >= 2) {
+            set = solver.colours() ? colourSets.indexOf(keptColoured) : values.indexOf(keptValues);
+            worth = solver.keepAfterFirstRoll(set).lane[0];
+        } else {
+            const bool oneColour = sameColour(colours, kept);
+            set = values.indexOf(keptValues) * 2 + (oneColour && solver.colours() ? 1 : 0);
+            worth = solver.keepAfterSecondRoll(values.indexOf(keptValues), oneColour).lane[0];
+        }
+        // Dice of the same face and colour are the same choice; the first order found stands.
+        if (std::find(seen.begin(), seen.end(), set) != seen.end())
+            continue;
+        seen.push_back(set);
+        choice.expectedFinal = m_grand + worth;
+        choices.push_back(choice);
+    }
+    std::stable_sort(choices.begin(), choices.end(), [](const KeepChoice& a, const KeepChoice& b) {
+        return a.expectedFinal > b.expectedFinal;
+    });
+    return choices;
+}
+
+} // namespace tumbo::strategy

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "GroupEvaluator.h"
+#include "Model.h"
+#include "TurnSolver.h"
+#include "ValueTable.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tumbo::strategy {
+
+// A choice between rolls: the dice to roll again, none meaning the dice are entered now.
+struct KeepChoice
+{
+    OneBased<bool, DieCount> reroll; // by die 1..5, in the order the dice lie
+    double expectedFinal = 0;        // Grand total at the end of the game, played best after
+};
+
+// A choice at the end of a turn: a row, with or without the doubler.
+struct EntryChoice
+{
+    BoardRow row = BoardRow::Ones;
+    bool doubled = false;
+    int points = 0;           // what the entry adds to the Grand total now, bonuses included
+    double expectedFinal = 0; // Grand total at the end of the game, played best after
+};
+
+// The best play of one seat's turn, worked out once for the position the turn starts from;
+// every question of the turn is then a look-up.
+class TurnAdvice
+{
+public:
+    // The expected final Grand total before the turn's first roll.
+    double expectedFinal() const { return m_grand + m_solver->turnValue().lane[0]; }
+    // After the first roll (rollsLeft 2) or the second (1): every distinct choice of dice to
+    // roll again, and entering now, best first. dice and colours as they lie.
+    std::vector<KeepChoice> keepChoices(const DieValues& dice, const DieValues& colours,
+                                        int rollsLeft) const;
+    // Every entry the seat may make with these dice, best first.
+    std::vector<EntryChoice> entryChoices(const DieValues& dice, const DieValues& colours) const;
+
+private:
+    friend class Coach;
+    TurnAdvice(const Model& model, const ValueTable& table, const StateRef& where, int grand);
+
+    const Model* m_model;
+    std::unique_ptr<TurnSolver> m_solver;
+    std::unique_ptr<GroupEvaluator> m_evaluator;
+    int m_grand;
+};
+
+// Answers the questions of play from the table: what a seat may expect, and what each choice
+// of its turn is worth.
+class Coach
+{
+public:
+    Coach(const Model& model, const ValueTable& table) : m_model(model), m_table(table) {}
+
+    // The expected final Grand total of a seat between turns; nothing for a position no game
+    // reaches.
+    std::optional<double> expectedFinal(const SeatPosition& seat) const;
+    std::optional<TurnAdvice> adviseTurn(const SeatPosition& seat) const;
+
+private:
+    const Model& m_model;
+    const ValueTable& m_table;
+};
+
+} // namespace tumbo::strategy

@@ -1,0 +1,14 @@
+#include "LaneRow.h"
+
+namespace tumbo::strategy {
+
+bool processorHasWideLanes()
+{
+#if TUMBO_WIDE_LANES
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+} // namespace tumbo::strategy

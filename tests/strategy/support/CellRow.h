@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BoardRow.h"
+#include "Position.h"
+#include "Rules.h"
+
+#include <cassert>
+#include <sstream>
+#include <string>
+
+namespace tumbo::test {
+
+// The rows that take entries, in the order a column string lists them.
+inline constexpr BoardRow ColumnRows[] = {
+    BoardRow::Ones,      BoardRow::Twos,  BoardRow::Threes,       BoardRow::Fours,
+    BoardRow::Fives,     BoardRow::Sixes, BoardRow::ThreeOfAKind, BoardRow::FourOfAKind,
+    BoardRow::FullHouse, BoardRow::Flush, BoardRow::Straight,     BoardRow::Tumbo,
+    BoardRow::Dumper,
+};
+
+// A seat's column from the texts of its cells, Ones to Dumper, "-" for a free cell:
+// "3 6 9 12 15 - 20 0 25 25 40 0 60" is a column with Sixes free and a Tumbo scored 0.
+inline SeatPosition columnFromCells(const std::string& cells, int dumpersLeft, bool doublerUsed)
+{
+    SeatPosition seat;
+    std::istringstream in(cells);
+    for (BoardRow row : ColumnRows) {
+        std::string text;
+        in >> text;
+        assert(!text.empty());
+        seat.entered[row] = text != "-";
+        seat.scores[row] = seat.entered[row] ? std::stoi(text) : 0;
+    }
+    assert(seat.entered[BoardRow::Dumper] == (dumpersLeft < DumpersPerGame));
+    seat.dumpersLeft = static_cast<std::uint8_t>(dumpersLeft);
+    seat.doublerUsed = doublerUsed;
+    applyTotals(seat);
+    return seat;
+}
+
+} // namespace tumbo::test
