@@ -4,6 +4,7 @@
 #include "Rules.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace tumbo::strategy {
 
@@ -35,6 +36,12 @@ int scoringHandOf(const ValueSets& values, const DieValues& dice, const DieValue
 
 } // namespace
 
+Coach::Coach(const Model& model, const ValueTable& table)
+    : m_model(model), m_table(table), m_solver(model.values(), model.colourSets()),
+      m_evaluator(model.space(), model.entries(), m_solver)
+{
+}
+
 std::optional<double> Coach::expectedFinal(const SeatPosition& seat) const
 {
     const std::optional<StateRef> where = m_model.space().locate(seat);
@@ -43,31 +50,25 @@ std::optional<double> Coach::expectedFinal(const SeatPosition& seat) const
     return columnTotals(seat.scores).grand + m_table.value(*where);
 }
 
-std::optional<TurnAdvice> Coach::adviseTurn(const SeatPosition& seat) const
+bool Coach::startTurn(const SeatPosition& seat)
 {
     const std::optional<StateRef> where = m_model.space().locate(seat);
-    if (!where || columnComplete(seat))
-        return std::nullopt;
-    return TurnAdvice(m_model, m_table, *where, columnTotals(seat.scores).grand);
+    m_started = where && !columnComplete(seat);
+    if (!m_started)
+        return false;
+    m_grand = columnTotals(seat.scores).grand;
+    m_evaluator.evaluateChoices(where->group, where->lane, m_table);
+    return true;
 }
 
-TurnAdvice::TurnAdvice(const Model& model, const ValueTable& table, const StateRef& where,
-                       int grand)
-    : m_model(&model), m_solver(std::make_unique<TurnSolver>(model.values(), model.colourSets())),
-      m_evaluator(std::make_unique<GroupEvaluator>(model.space(), model.entries(), *m_solver)),
-      m_grand(grand)
+std::vector<EntryChoice> Coach::entryChoices(const DieValues& dice, const DieValues& colours) const
 {
-    m_evaluator->evaluateChoices(where.group, where.lane, table);
-}
-
-std::vector<EntryChoice> TurnAdvice::entryChoices(const DieValues& dice,
-                                                  const DieValues& colours) const
-{
+    assert(m_started);
     DieValues sorted = dice;
     sortDiceDescending(sorted);
     std::vector<EntryChoice> choices;
     for (const GroupEvaluator::Entry& e :
-         m_evaluator->entries(scoringHandOf(m_model->values(), sorted, colours)))
+         m_evaluator.entries(scoringHandOf(m_model.values(), sorted, colours)))
         choices.push_back({e.row, e.doubled, e.points, m_grand + e.worth});
     std::stable_sort(choices.begin(), choices.end(),
                      [](const EntryChoice& a, const EntryChoice& b) {
@@ -76,12 +77,13 @@ std::vector<EntryChoice> TurnAdvice::entryChoices(const DieValues& dice,
     return choices;
 }
 
-std::vector<KeepChoice> TurnAdvice::keepChoices(const DieValues& dice, const DieValues& colours,
-                                                int rollsLeft) const
+std::vector<KeepChoice> Coach::keepChoices(const DieValues& dice, const DieValues& colours,
+                                           int rollsLeft) const
 {
-    const ValueSets& values = m_model->values();
-    const ColourSets& colourSets = m_model->colourSets();
-    const TurnSolver& solver = m_evaluator->solver();
+    assert(m_started);
+    const ValueSets& values = m_model.values();
+    const ColourSets& colourSets = m_model.colourSets();
+    const TurnSolver& solver = m_evaluator.solver();
     std::vector<KeepChoice> choices;
     std::vector<int> seen;
     // Rolling none: the dice are entered now.

@@ -5,7 +5,6 @@
 #include "TurnSolver.h"
 #include "ValueTable.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,13 +26,23 @@ struct EntryChoice
     double expectedFinal = 0; // Grand total at the end of the game, played best after
 };
 
-// The best play of one seat's turn, worked out once for the position the turn starts from;
-// every question of the turn is then a look-up.
-class TurnAdvice
+// Answers the questions of play from the table: what a seat may expect, and what each choice
+// of its turn is worth. A turn is worked out once, when it starts; every question of the turn
+// is then a look-up.
+class Coach
 {
 public:
+    Coach(const Model& model, const ValueTable& table);
+
+    // The expected final Grand total of a seat between turns; nothing for a position no game
+    // reaches.
+    std::optional<double> expectedFinal(const SeatPosition& seat) const;
+
+    // Works out the turn the seat is about to play; false when the position is one no game
+    // reaches, or the column is complete. The questions below are about this turn.
+    bool startTurn(const SeatPosition& seat);
     // The expected final Grand total before the turn's first roll.
-    double expectedFinal() const { return m_grand + m_solver->turnValue().lane[0]; }
+    double turnExpectedFinal() const { return m_grand + m_solver.turnValue().lane[0]; }
     // After the first roll (rollsLeft 2) or the second (1): every distinct choice of dice to
     // roll again, and entering now, best first. dice and colours as they lie.
     std::vector<KeepChoice> keepChoices(const DieValues& dice, const DieValues& colours,
@@ -42,30 +51,12 @@ public:
     std::vector<EntryChoice> entryChoices(const DieValues& dice, const DieValues& colours) const;
 
 private:
-    friend class Coach;
-    TurnAdvice(const Model& model, const ValueTable& table, const StateRef& where, int grand);
-
-    const Model* m_model;
-    std::unique_ptr<TurnSolver> m_solver;
-    std::unique_ptr<GroupEvaluator> m_evaluator;
-    int m_grand;
-};
-
-// Answers the questions of play from the table: what a seat may expect, and what each choice
-// of its turn is worth.
-class Coach
-{
-public:
-    Coach(const Model& model, const ValueTable& table) : m_model(model), m_table(table) {}
-
-    // The expected final Grand total of a seat between turns; nothing for a position no game
-    // reaches.
-    std::optional<double> expectedFinal(const SeatPosition& seat) const;
-    std::optional<TurnAdvice> adviseTurn(const SeatPosition& seat) const;
-
-private:
     const Model& m_model;
     const ValueTable& m_table;
+    TurnSolver m_solver;
+    GroupEvaluator m_evaluator;
+    int m_grand = 0;
+    bool m_started = false;
 };
 
 } // namespace tumbo::strategy

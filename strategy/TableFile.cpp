@@ -87,7 +87,7 @@ Status replaceWhole(const std::string& path, std::string_view content)
 
 std::string formatTableFile(const ValueTable& table, std::uint64_t rulesFingerprint)
 {
-    const std::string& bytes = table.bytes();
+    const std::string_view bytes = table.bytes();
     std::string out(Magic, MagicSize);
     put<std::uint32_t>(out, TableFormatVersion);
     put<std::uint32_t>(out, TableHeaderSize);
@@ -117,9 +117,8 @@ TableLoad parseTableFile(std::string content, const StateSpace& space,
     if (take<std::uint64_t>(in, 32) != size || in.size() != TableHeaderSize + size ||
         take<std::uint64_t>(in, 40) != checksumOf(in.substr(TableHeaderSize)))
         return failed(TableProblem::Damaged);
-    content.erase(0, TableHeaderSize);
     TableLoad load;
-    load.table = ValueTable::fromBytes(space, std::move(content));
+    load.table = ValueTable::fromBytes(space, std::move(content), TableHeaderSize);
     return load;
 }
 

@@ -97,16 +97,16 @@ void UpperSpace::discover()
     std::vector<std::vector<std::pair<UpperKey, SeatPosition>>> found(UpperComboCount);
     std::vector<std::vector<bool>> seen(UpperComboCount, std::vector<bool>(KeySlots, false));
     std::deque<SeatPosition> queue;
+    // Positions here hold nothing but their upper rows and the doubler.
     const auto reach = [&](const SeatPosition& seat) {
-        const SeatPosition part = upperPart(seat);
-        const UpperKey key = keyOf(part);
-        const int combo = upperCombo(key.mask, part.doublerUsed);
+        const UpperKey key = keyOf(seat);
+        const int combo = upperCombo(key.mask, seat.doublerUsed);
         auto&& slot = seen[ci(combo)][static_cast<std::size_t>(keySlot(key))];
         if (slot)
             return;
         slot = true;
-        found[ci(combo)].emplace_back(key, part);
-        queue.push_back(part);
+        found[ci(combo)].emplace_back(key, upperPart(seat));
+        queue.push_back(seat);
     };
     reach(SeatPosition{});
     while (!queue.empty()) {
@@ -122,13 +122,16 @@ void UpperSpace::discover()
         for (int face = 1; face <= FaceCount; ++face) {
             if (seat.entered[face])
                 continue;
-            for (int cls = 0; cls < m_model.upperClassCount(face); ++cls) {
-                for (int doubled = 0; doubled < (seat.doublerUsed ? 1 : 2); ++doubled) {
-                    SeatPosition after = seat;
+            for (int doubled = 0; doubled < (seat.doublerUsed ? 1 : 2); ++doubled) {
+                SeatPosition after = seat;
+                after.entered[face] = true;
+                after.doublerUsed = seat.doublerUsed || doubled != 0;
+                int last = -1;
+                for (int cls = 0; cls < m_model.upperClassCount(face); ++cls) {
                     after.scores[face] = m_model.upperValue(face, cls, doubled != 0);
-                    after.entered[face] = true;
-                    after.doublerUsed = seat.doublerUsed || doubled != 0;
-                    reach(after);
+                    if (after.scores[face] != last)
+                        reach(after);
+                    last = after.scores[face];
                 }
             }
         }

@@ -52,12 +52,13 @@ ValueTable ValueTable::fromValues(const StateSpace& space, const std::vector<dou
     return table;
 }
 
-ValueTable ValueTable::fromBytes(const StateSpace& space, std::string bytes)
+ValueTable ValueTable::fromBytes(const StateSpace& space, std::string bytes, std::size_t start)
 {
-    assert(bytes.size() == byteCount(space));
+    assert(bytes.size() == start + byteCount(space));
     (void)space;
     ValueTable table;
     table.m_bytes = std::move(bytes);
+    table.m_start = start;
     table.readBases();
     return table;
 }
@@ -65,7 +66,7 @@ ValueTable ValueTable::fromBytes(const StateSpace& space, std::string bytes)
 void ValueTable::readBases()
 {
     m_bases.resize(StateSpace::GroupCount);
-    std::memcpy(m_bases.data(), m_bytes.data(), BasesBytes);
+    std::memcpy(m_bases.data(), m_bytes.data() + m_start, BasesBytes);
 }
 
 void ValueTable::gather(const int* groups, const std::size_t* indices, int count, double* out) const

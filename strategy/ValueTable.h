@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tumbo::strategy {
@@ -21,8 +22,8 @@ public:
 
     // The values as the builder made them, one per position of the space.
     static ValueTable fromValues(const StateSpace& space, const std::vector<double>& values);
-    // Bytes laid out as bytes() gives them; the caller has checked their size.
-    static ValueTable fromBytes(const StateSpace& space, std::string bytes);
+    // Bytes laid out as bytes() gives them, from start on; the caller has checked their size.
+    static ValueTable fromBytes(const StateSpace& space, std::string bytes, std::size_t start = 0);
 
     double value(int group, std::size_t index) const
     {
@@ -36,7 +37,7 @@ public:
                 double* out) const override;
 
     // The group bases as little-endian floats, then the offsets.
-    const std::string& bytes() const { return m_bytes; }
+    std::string_view bytes() const { return std::string_view(m_bytes).substr(m_start); }
     static std::size_t byteCount(const StateSpace& space);
 
 private:
@@ -46,10 +47,11 @@ private:
     void readBases();
     const unsigned char* offsets() const
     {
-        return reinterpret_cast<const unsigned char*>(m_bytes.data()) + BasesBytes;
+        return reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_start + BasesBytes;
     }
 
     std::string m_bytes;
+    std::size_t m_start = 0;
     std::vector<float> m_bases;
 };
 

@@ -52,19 +52,18 @@ TEST_P(Decision, ranksTheKnownBestChoiceFirst)
     const DecisionCase& c = GetParam();
     const SeatPosition seat = columnFromCells(c.cells, c.dumpersLeft, c.doublerUsed);
     const strategy::ValueTable table = tableFrom(seat);
-    const strategy::Coach coach(sharedModel(), table);
-    const std::optional<strategy::TurnAdvice> advice = coach.adviseTurn(seat);
-    ASSERT_TRUE(advice);
+    strategy::Coach coach(sharedModel(), table);
+    ASSERT_TRUE(coach.startTurn(seat));
     const DiceText dice = parseDice(c.dice);
     if (c.reroll != nullptr) {
         const std::vector<strategy::KeepChoice> choices =
-            advice->keepChoices(dice.values, dice.colors, c.rollsLeft);
+            coach.keepChoices(dice.values, dice.colors, c.rollsLeft);
         EXPECT_EQ(c.reroll, marks(choices.front().reroll));
         for (std::size_t i = 1; i < choices.size(); ++i)
             EXPECT_GE(choices[i - 1].expectedFinal, choices[i].expectedFinal);
     } else {
         const std::vector<strategy::EntryChoice> choices =
-            advice->entryChoices(dice.values, dice.colors);
+            coach.entryChoices(dice.values, dice.colors);
         EXPECT_EQ(rowInfo(c.row).suffix, std::string(rowInfo(choices.front().row).suffix));
         EXPECT_EQ(c.doubled, choices.front().doubled);
     }
@@ -106,12 +105,12 @@ TEST(Coach, anEntryIsWorthItsPointsAndThePositionItLeads)
 {
     const SeatPosition seat = columnFromCells("1 8 9 12 15 - 20 0 25 25 40 0 40", 1, false);
     const strategy::ValueTable table = tableFrom(seat);
-    const strategy::Coach coach(sharedModel(), table);
+    strategy::Coach coach(sharedModel(), table);
+    ASSERT_TRUE(coach.startTurn(seat));
     const DiceText dice = parseDice("66645 gpgpg");
     DieValues sorted = dice.values;
     sortDiceDescending(sorted);
-    for (const strategy::EntryChoice& choice :
-         coach.adviseTurn(seat)->entryChoices(dice.values, dice.colors)) {
+    for (const strategy::EntryChoice& choice : coach.entryChoices(dice.values, dice.colors)) {
         const SeatPosition after =
             enterScore(seat, choice.row, sorted, dice.colors, choice.doubled).after;
         EXPECT_EQ(columnTotals(after.scores).grand - columnTotals(seat.scores).grand,
