@@ -35,6 +35,7 @@ bench: build
 	bench/startup/compare-startup "$(BUILD)/bench"
 	bench/pictures/measure-pictures "$(BUILD)/bench"
 	QT_QPA_PLATFORM=offscreen "$(BUILD)/bench/sound_wait" "$(BUILD)/app/sounds" 2
+	bench/coach/measure-table "$(BUILD)"
 
 clean:
 	rm -rf "$(BUILD)" "$(ENGINE_ONLY)"

@@ -10,7 +10,8 @@
 #   program        the installed program starts in an empty folder and shows its first window,
 #                  with the program icon
 # The build hands in, besides what lib.sh names, TUMBO_CONFIGURED_PATHS: the absolute folders
-# the build was configured to install the module and the sounds to, separated by colons.
+# the build was configured to install the module and the sounds to, separated by colons; and
+# TUMBO_COACH_TABLE, the coach's table the build computed (empty when it computed none).
 check=$1
 prefix=$2
 # shellcheck source=tests/install/lib.sh
@@ -71,6 +72,10 @@ check_files()
         cmp -s "$sound" "$prefix/share/tumbo/sounds/${sound##*/}" ||
             fail "sound ${sound##*/} is not installed as it stands in the sources"
     done
+    if [ -n "${TUMBO_COACH_TABLE:-}" ]; then
+        cmp -s "$TUMBO_COACH_TABLE" "$prefix/share/tumbo/coach.table" ||
+            fail "the coach's table is not installed as the build computed it"
+    fi
 
     doc="$prefix/share/doc/tumbo"
     [ "$(head -n 1 "$doc/copyright" 2>/dev/null)" = \

@@ -22,6 +22,7 @@ set(tumbo_install_check_environment
     TUMBO_PROBE=$<TARGET_FILE:tumbo_first_paint_probe>
     # The absolute folders of the configured prefix, which the installed program must not name.
     TUMBO_CONFIGURED_PATHS=${CMAKE_INSTALL_PREFIX}/${TUMBO_INSTALL_MODULE_DIR}:${CMAKE_INSTALL_PREFIX}/${tumbo_install_sound_dir}
+    TUMBO_COACH_TABLE=${TUMBO_COACH_TABLE}
 )
 
 add_test(NAME install_into_prefix COMMAND ${tumbo_install_check} install ${tumbo_test_prefix})
