@@ -77,45 +77,57 @@ std::vector<EntryChoice> Coach::entryChoices(const DieValues& dice, const DieVal
     return choices;
 }
 
+std::pair<double, int> Coach::keptWorth(const DieValues& dice, const DieValues& colours,
+                                        int rollsLeft, const OneBased<bool, DieCount>& reroll) const
+{
+    const ValueSets& values = m_model.values();
+    const TurnSolver& solver = m_evaluator.solver();
+    OneBased<bool, DieCount> kept;
+    FaceCounts keptValues{};
+    ColouredCounts keptColoured{};
+    for (int die = 1; die <= DieCount; ++die) {
+        kept[die] = !reroll[die];
+        if (kept[die]) {
+            ++keptValues[dice[die]];
+            ++keptColoured[static_cast<std::size_t>(colouredFace(dice[die], colours[die] == Pink))];
+        }
+    }
+    if (rollsLeft >= 2) {
+        const int set = solver.colours() ? m_model.colourSets().indexOf(keptColoured)
+                                         : values.indexOf(keptValues);
+        return {solver.keepAfterFirstRoll(set).lane[0], set};
+    }
+    const bool oneColour = sameColour(colours, kept) && solver.colours();
+    const int set = values.indexOf(keptValues);
+    return {solver.keepAfterSecondRoll(set, oneColour).lane[0], set * 2 + (oneColour ? 1 : 0)};
+}
+
+double Coach::keepWorth(const DieValues& dice, const DieValues& colours, int rollsLeft,
+                        const OneBased<bool, DieCount>& reroll) const
+{
+    assert(m_started);
+    if (std::find(reroll.begin(), reroll.end(), true) == reroll.end())
+        return entryChoices(dice, colours).front().expectedFinal;
+    return m_grand + keptWorth(dice, colours, rollsLeft, reroll).first;
+}
+
 std::vector<KeepChoice> Coach::keepChoices(const DieValues& dice, const DieValues& colours,
                                            int rollsLeft) const
 {
     assert(m_started);
-    const ValueSets& values = m_model.values();
-    const ColourSets& colourSets = m_model.colourSets();
-    const TurnSolver& solver = m_evaluator.solver();
     std::vector<KeepChoice> choices;
     std::vector<int> seen;
     // Rolling none: the dice are entered now.
     choices.push_back({{}, entryChoices(dice, colours).front().expectedFinal});
     for (int rolled = 1; rolled < 1 << DieCount; ++rolled) {
         KeepChoice choice;
-        OneBased<bool, DieCount> kept;
-        FaceCounts keptValues{};
-        ColouredCounts keptColoured{};
-        for (int die = 1; die <= DieCount; ++die) {
+        for (int die = 1; die <= DieCount; ++die)
             choice.reroll[die] = (rolled >> (die - 1) & 1) != 0;
-            kept[die] = !choice.reroll[die];
-            if (kept[die]) {
-                ++keptValues[dice[die]];
-                ++keptColoured[static_cast<std::size_t>(
-                    colouredFace(dice[die], colours[die] == Pink))];
-            }
-        }
-        double worth = 0;
-        int set = 0;
-        if (rollsLeft >= 2) {
-            set = solver.colours() ? colourSets.indexOf(keptColoured) : values.indexOf(keptValues);
-            worth = solver.keepAfterFirstRoll(set).lane[0];
-        } else {
-            const bool oneColour = sameColour(colours, kept);
-            set = values.indexOf(keptValues) * 2 + (oneColour && solver.colours() ? 1 : 0);
-            worth = solver.keepAfterSecondRoll(values.indexOf(keptValues), oneColour).lane[0];
-        }
+        const auto [worth, kept] = keptWorth(dice, colours, rollsLeft, choice.reroll);
         // Dice of the same face and colour are the same choice; the first order found stands.
-        if (std::find(seen.begin(), seen.end(), set) != seen.end())
+        if (std::find(seen.begin(), seen.end(), kept) != seen.end())
             continue;
-        seen.push_back(set);
+        seen.push_back(kept);
         choice.expectedFinal = m_grand + worth;
         choices.push_back(choice);
     }

@@ -6,6 +6,7 @@
 #include "ValueTable.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tumbo::strategy {
@@ -49,8 +50,16 @@ public:
                                         int rollsLeft) const;
     // Every entry the seat may make with these dice, best first.
     std::vector<EntryChoice> entryChoices(const DieValues& dice, const DieValues& colours) const;
+    // The expected final Grand total after rolling these dice again (none: entering now).
+    double keepWorth(const DieValues& dice, const DieValues& colours, int rollsLeft,
+                     const OneBased<bool, DieCount>& reroll) const;
 
 private:
+    // The worth of keeping the dice not rolled again, and a number that is the same for every
+    // way of rolling again that keeps the same dice.
+    std::pair<double, int> keptWorth(const DieValues& dice, const DieValues& colours, int rollsLeft,
+                                     const OneBased<bool, DieCount>& reroll) const;
+
     const Model& m_model;
     const ValueTable& m_table;
     TurnSolver m_solver;

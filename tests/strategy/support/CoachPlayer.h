@@ -2,7 +2,7 @@
 
 #include "Coach.h"
 #include "Game.h"
-#include "GameSeat.h"
+#include "GameSnapshot.h"
 
 #include <cassert>
 
@@ -13,15 +13,14 @@ namespace tumbo::test {
 inline void playTurnAsAdvised(Game& game, strategy::Coach& coach)
 {
     const int seat = game.state().CurrentSeat;
-    [[maybe_unused]] const bool started = coach.startTurn(seatOf(game, seat));
+    [[maybe_unused]] const bool started = coach.startTurn(game.seatPosition(seat));
     assert(started);
     for (;;) {
-        const GameState& state = game.state();
-        const int rollsLeft = game.playArea().rollDiceEnabled ? 3 - state.RollCount : 0;
-        if (rollsLeft == 0)
+        const strategy::PlaySnapshot now = strategy::snapshotOf(game);
+        if (now.rollsLeft == 0)
             break;
         const strategy::KeepChoice keep =
-            coach.keepChoices(state.Dice, state.DiceColors, rollsLeft).front();
+            coach.keepChoices(now.dice, now.colours, now.rollsLeft).front();
         bool rolled = false;
         for (int die = 1; die <= DieCount; ++die) {
             if (keep.reroll[die]) {

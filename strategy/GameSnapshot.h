@@ -1,0 +1,15 @@
+#pragma once
+
+#include "DecisionLog.h"
+#include "Position.h"
+
+namespace tumbo {
+class Game;
+}
+
+namespace tumbo::strategy {
+
+// The game between two events, as the coach follows it.
+PlaySnapshot snapshotOf(const Game& game);
+
+} // namespace tumbo::strategy
