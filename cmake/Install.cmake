@@ -22,13 +22,20 @@ endfunction()
 tumbo_from_program(tumbo_module_dir_from_program ${TUMBO_INSTALL_MODULE_DIR})
 get_target_property(tumbo_install_sound_dir tumbo_sounds TUMBO_INSTALL_SOUND_DIR)
 tumbo_from_program(tumbo_sound_dir_from_program ${tumbo_install_sound_dir})
-tumbo_add_program(tumbo_installed ${tumbo_module_dir_from_program} ${tumbo_sound_dir_from_program})
+tumbo_from_program(tumbo_table_from_program ${TUMBO_INSTALL_MODULE_DIR}/coach.table)
+tumbo_add_program(tumbo_installed ${tumbo_module_dir_from_program} ${tumbo_sound_dir_from_program}
+    ${tumbo_table_from_program})
 set_target_properties(tumbo_installed PROPERTIES
     OUTPUT_NAME tumbo
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app/to-install)
 
 install(TARGETS tumbo_installed RUNTIME DESTINATION ${TUMBO_INSTALL_GAMESDIR})
 install(TARGETS tumbo_sound_module LIBRARY DESTINATION ${TUMBO_INSTALL_MODULE_DIR})
+# The table holds numbers as the processor holds them: it belongs with the program's other
+# files for one architecture. Without it the game computes one on first need.
+if(TUMBO_COACH_TABLE)
+    install(FILES ${TUMBO_COACH_TABLE} DESTINATION ${TUMBO_INSTALL_MODULE_DIR})
+endif()
 # A stripped install (the package's) leaves out the compiler's version notes too, as Debian's
 # own packages do.
 install(CODE "

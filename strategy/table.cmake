@@ -1,4 +1,5 @@
-# The coach's table, computed by the build for the rules it builds and installed with the game.
+# The coach's table, computed by the build for the rules it builds; cmake/Install.cmake installs
+# it with the game.
 # A debug build leaves it to the game, which computes it on first need: unoptimised, the build
 # would spend minutes on it. TUMBO_COACH_TABLE names the file, empty when there is none.
 add_executable(tumbo_make_coach_table ${PROJECT_SOURCE_DIR}/tools/make-coach-table.cpp)
@@ -16,5 +17,4 @@ else()
         VERBATIM
     )
     add_custom_target(tumbo_coach_table ALL DEPENDS ${TUMBO_COACH_TABLE})
-    install(FILES ${TUMBO_COACH_TABLE} DESTINATION ${CMAKE_INSTALL_DATADIR}/tumbo)
 endif()

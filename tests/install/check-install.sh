@@ -73,7 +73,7 @@ check_files()
             fail "sound ${sound##*/} is not installed as it stands in the sources"
     done
     if [ -n "${TUMBO_COACH_TABLE:-}" ]; then
-        cmp -s "$TUMBO_COACH_TABLE" "$prefix/share/tumbo/coach.table" ||
+        cmp -s "$TUMBO_COACH_TABLE" "$prefix/$TUMBO_GAMES_DIR/$TUMBO_MODULE_DIR/coach.table" ||
             fail "the coach's table is not installed as the build computed it"
     fi
 
