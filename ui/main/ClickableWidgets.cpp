@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace tumbo {
 
@@ -41,6 +42,26 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
         emit clicked();
+}
+
+void PictureBox::setOutlined(bool outlined)
+{
+    if (outlined == m_outlined)
+        return;
+    m_outlined = outlined;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!m_outlined)
+        return;
+    // Drawn over the picture's edge, in a colour no die face has.
+    constexpr int Width = 4;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(255, 140, 0), Width));
+    painter.drawRect(rect().adjusted(Width / 2, Width / 2, -Width / 2, -Width / 2));
 }
 
 MemoField::MemoField(QWidget* parent, bool wraps, bool framed) : QLabel(parent), m_wraps(wraps)

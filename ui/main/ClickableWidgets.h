@@ -20,18 +20,26 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A picture stretched to its control that reports a click.
+// A picture stretched to its control that reports a click, and can be outlined over its
+// edges without a change to the picture.
 class PictureBox : public QLabel
 {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent);
 
+    void setOutlined(bool outlined);
+    bool outlined() const { return m_outlined; }
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_outlined = false;
 };
 
 // A read-only text box of one visible line: wrapped ones show only their first line.

@@ -235,22 +235,37 @@ void TForm1::showError(const Failure& failure)
 void TForm1::btnRollDiceClick()
 {
     m_game->btnRollDiceClick();
+    emit played();
 }
 void TForm1::btnDoublerClick()
 {
     m_game->btnDoublerClick();
+    emit played();
 }
 void TForm1::ImageClick(int die)
 {
     m_game->ImageClick(die);
+    emit played();
 }
 void TForm1::CellClick(int seat, BoardRow row)
 {
     m_game->CellClicked(seat, row);
+    emit played();
 }
 void TForm1::New1Click()
 {
     m_game->New1Click();
+    emit played();
+}
+
+void TForm1::markDiceToRollAgain(const QList<int>& dice)
+{
+    for (int die = 1; die <= DieCount; ++die) {
+        const bool marked = dice.contains(die);
+        m_dice[die]->setOutlined(marked);
+        m_dice[die]->setAccessibleName(marked ? tr("Die %1, to roll again").arg(die)
+                                              : QStringLiteral("Die %1").arg(die));
+    }
 }
 
 void TForm1::imPlayerClick()
@@ -320,6 +335,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
     FormClose();
     event->accept();
+    emit closing();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -347,8 +363,10 @@ bool TForm1::handleKey(QKeyEvent* key)
             m_btnRollDice->click();
         return true;
     }
-    if (m_keyPreview && m_game != nullptr && key->text().size() == 1)
+    if (m_keyPreview && m_game != nullptr && key->text().size() == 1) {
         m_game->FormKeyPress(key->text().at(0).toLatin1());
+        emit played();
+    }
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "PlayerPictures.h"
 #include "WindowColors.h"
 
+#include <QList>
 #include <QMainWindow>
 
 #include <functional>
@@ -48,6 +49,8 @@ public:
         std::function<void()> addPlayers;
         std::function<void()> pickForPlay;
         std::function<void()> statBoard;
+        std::function<void()> coach;
+        std::function<void()> review;
         std::function<void()> about;
     };
     void setCommands(Commands commands) { m_commands = std::move(commands); }
@@ -56,6 +59,15 @@ public:
     bool seatPlayers(const std::vector<std::string>& names);
     // The names in seats 1.. as the game seated them.
     std::vector<std::string> seatedNames() const;
+
+    // Outlines these dice, by number, as the ones to roll again; the others lose theirs.
+    void markDiceToRollAgain(const QList<int>& dice);
+
+signals:
+    // The player has acted on the board: a roll, a die picked, DOUBLE, a cell, a new game.
+    void played();
+    // The window is closing; whatever stands beside it closes too.
+    void closing();
 
 private:
     // GameView, for the game alone: whatever changes what the board and the play area show

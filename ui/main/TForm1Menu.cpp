@@ -58,6 +58,11 @@ void TForm1::buildMenu()
             this, &TForm1::RColorClick);
     connect(command(options, "DisplayStatBoard", QStringLiteral("&Display Stat Board")),
             &QAction::triggered, this, [this] { runIfSet(m_commands.statBoard); });
+    QAction* coach = command(options, "Coach", tr("C&oach"));
+    coach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(coach, &QAction::triggered, this, [this] { runIfSet(m_commands.coach); });
+    connect(command(options, "Review", tr("Re&view")), &QAction::triggered, this,
+            [this] { runIfSet(m_commands.review); });
 
     QAction* about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("About"));
