@@ -1,0 +1,275 @@
+#include "CoachWindow.h"
+#include "ClickableWidgets.h"
+#include "Coach.h"
+#include "CoachTable.h"
+#include "Controls.h"
+#include "DecisionLog.h"
+#include "GameSnapshot.h"
+#include "TableBuilder.h"
+#include "TableFile.h"
+#include "WindowHarness.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <future>
+#include <memory>
+
+using namespace tumbo;
+using namespace tumbo::test;
+
+namespace {
+
+// Thirteen turns of one seat leave Sixes and one dumper: the rest of the game is small enough
+// for a table of its own, and its best choices are plain to see.
+constexpr BoardRow EarlyRows[] = {
+    BoardRow::Ones,   BoardRow::Twos,         BoardRow::Threes,      BoardRow::Fours,
+    BoardRow::Fives,  BoardRow::ThreeOfAKind, BoardRow::FourOfAKind, BoardRow::FullHouse,
+    BoardRow::Flush,  BoardRow::Straight,     BoardRow::Tumbo,       BoardRow::Dumper,
+    BoardRow::Dumper,
+};
+
+} // namespace
+
+class CoachWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_files;
+    std::unique_ptr<strategy::Model> m_model;
+    std::unique_ptr<CoachTable> m_table;
+    std::unique_ptr<WindowHarness> m_window;
+    CoachWindow* m_coach = nullptr;
+    strategy::DecisionLog m_decisions;
+    std::unique_ptr<strategy::ValueTable> m_values; // what the window's table should hold
+    std::promise<void> m_computeMayEnd;
+
+    template <typename T = QWidget> T* inCoach(const char* name)
+    {
+        return test::find<T>(m_coach, QString::fromLatin1(name));
+    }
+    Game& game() { return m_window->game(); }
+    QString tableFile() const { return m_files.filePath(QStringLiteral("coach.table")); }
+    QString cacheFile() const
+    {
+        return m_files.filePath(QStringLiteral("cache/tumbo/coach.table"));
+    }
+
+    // The wiring of the program: every move shown to the coach, its advice shown on the dice.
+    void openCoach(CoachTable::Sources sources,
+                   CoachTable::Compute compute = strategy::computeTable)
+    {
+        m_table = std::make_unique<CoachTable>(std::move(sources), std::move(compute));
+        m_coach = new CoachWindow(*m_table, &m_window->form());
+        connect(&m_window->form(), &TForm1::played, m_coach, [this] { look(); });
+        connect(m_coach, &CoachWindow::rerollsAdvised, &m_window->form(),
+                &TForm1::markDiceToRollAgain);
+        connect(&m_window->form(), &TForm1::closing, m_coach, &QWidget::close);
+        m_coach->showCoach();
+        look();
+    }
+    void look()
+    {
+        const strategy::PlaySnapshot now = strategy::snapshotOf(game());
+        m_decisions.observe(now);
+        if (m_coach != nullptr)
+            m_coach->follow(now, QStringLiteral("Ann"));
+    }
+    void waitReady()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_table->state() == CoachTable::State::Ready, 120000);
+    }
+
+    // Plays the thirteen turns, the next turn's first roll queued; the table for what is left.
+    void playEarlyTurns(const char* nextFirstRoll)
+    {
+        m_window->dice().queueRoll("12345 gpgpg");
+        QVERIFY(m_window->form().seatPlayers({"Ann"}));
+        game().NewGame();
+        look();
+        m_window->form().btnDoublerClick(); // on Ones, so no later choice is about the doubler
+        for (std::size_t turn = 0; turn < std::size(EarlyRows); ++turn) {
+            m_window->dice().queueRoll(turn + 1 < std::size(EarlyRows) ? "12345 gpgpg"
+                                                                       : nextFirstRoll);
+            m_window->form().CellClick(1, EarlyRows[turn]);
+            look();
+        }
+        const SeatPosition seat = game().seatPosition(1);
+        m_values = std::make_unique<strategy::ValueTable>(strategy::ValueTable::fromValues(
+            m_model->space(), strategy::TableBuilder(*m_model).buildFrom(seat)));
+    }
+    void writeTable(const QString& path)
+    {
+        QVERIFY(strategy::writeTableFile(path.toStdString(), *m_values, m_model->rulesFingerprint())
+                    .ok());
+    }
+    strategy::Coach coachOfTheTest() { return strategy::Coach(*m_model, *m_values); }
+    bool outlined(int die)
+    {
+        return m_window->find<PictureBox>(QStringLiteral("Image%1").arg(die))->outlined();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_files.isValid());
+        m_model = std::make_unique<strategy::Model>();
+    }
+    void init()
+    {
+        m_decisions = {};
+        m_coach = nullptr;
+        m_window = std::make_unique<WindowHarness>();
+        QVERIFY(m_window->showExposed());
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_table.reset();
+        m_coach = nullptr;
+        QFile::remove(tableFile());
+        QDir(m_files.filePath(QStringLiteral("cache"))).removeRecursively();
+    }
+
+    void followsTheTurnAndMarksTheDiceToRollAgain()
+    {
+        playEarlyTurns("66612 gpgpg");
+        writeTable(tableFile());
+        openCoach({{tableFile().toStdString()}, {}});
+        waitReady();
+
+        // Three sixes with Sixes free: roll dice 4 and 5 again, outlined on the board.
+        strategy::Coach coach = coachOfTheTest();
+        QVERIFY(coach.startTurn(game().seatPosition(1)));
+        const GameState& state = game().state();
+        const auto best = coach.keepChoices(state.Dice, state.DiceColors, 2).front();
+        QCOMPARE(inCoach<QLabel>("lblExpected")->text(),
+                 QString::number(best.expectedFinal, 'f', 2));
+        QCOMPARE(inCoach<QTreeWidget>("lstChoices")->topLevelItem(0)->text(0),
+                 QStringLiteral("Roll dice 4 and 5 again"));
+        QCOMPARE(inCoach<QTreeWidget>("lstChoices")->topLevelItemCount(),
+                 CoachWindow::KeepChoicesShown);
+        QVERIFY(!outlined(1) && !outlined(2) && !outlined(3) && outlined(4) && outlined(5));
+        QCOMPARE(m_window->find(QStringLiteral("Image4"))->accessibleName(),
+                 QStringLiteral("Die 4, to roll again"));
+
+        // A click on a listed choice is no move.
+        const strategy::PlaySnapshot before = strategy::snapshotOf(game());
+        QTreeWidget* list = inCoach<QTreeWidget>("lstChoices");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(1)).center());
+        QVERIFY(strategy::snapshotOf(game()) == before);
+
+        // The player follows the advice: five sixes, to be entered now.
+        m_window->form().ImageClick(4);
+        m_window->form().ImageClick(5);
+        m_window->dice().queueRoll("66 gp", 2);
+        m_window->form().btnRollDiceClick();
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Enter the dice now"));
+        QVERIFY(!outlined(4) && !outlined(5));
+
+        // After the last roll: every cell the seat may enter, best first, with its points.
+        m_window->form().ImageClick(1);
+        m_window->dice().queueRoll("6 g", 1);
+        m_window->form().btnRollDiceClick();
+        QCOMPARE(inCoach<QLabel>("lblMoment")->text(), QStringLiteral("After the last roll"));
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Sixes"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("30"));
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Dumper"));
+        QVERIFY(list->topLevelItem(0)->text(2).toDouble() >
+                list->topLevelItem(1)->text(2).toDouble());
+    }
+
+    void reviewsTheColumnWhenItCompletes()
+    {
+        playEarlyTurns("66666 gpgpg");
+        writeTable(tableFile());
+        openCoach({{tableFile().toStdString()}, {}});
+        waitReady();
+        // The table holds the last two turns only; the review is asked of those.
+        connect(&m_window->form(), &TForm1::played, m_coach, [this] {
+            if (m_decisions.lastCompletedSeat() != 1)
+                return;
+            std::vector<strategy::Decision> lastTwo;
+            for (const strategy::Decision& decision : m_decisions.decisions(1)) {
+                if (decision.turn >= 14)
+                    lastTwo.push_back(decision);
+            }
+            m_coach->showReview(QStringLiteral("Ann"), lastTwo);
+        });
+        // Five sixes into the Dumper first: the one costly choice of the two turns.
+        m_window->dice().queueRoll("66666 gpgpg");
+        m_window->form().CellClick(1, BoardRow::Dumper);
+        m_window->form().CellClick(1, BoardRow::Sixes);
+        QTreeWidget* review = inCoach<QTreeWidget>("lstReview");
+        QVERIFY(review->isVisible());
+        QCOMPARE(review->topLevelItemCount(), 1);
+        QCOMPARE(review->topLevelItem(0)->text(0), QStringLiteral("14"));
+        QCOMPARE(review->topLevelItem(0)->text(2), QStringLiteral("Dumper"));
+        QCOMPARE(review->topLevelItem(0)->text(3), QStringLiteral("Sixes"));
+        QVERIFY(inCoach<QLabel>("lblLost")->text().startsWith(
+            QStringLiteral("Lost over the game: %1 points in 1 of")
+                .arg(review->topLevelItem(0)->text(4))));
+    }
+
+    // A table damaged in the cache is never used: the game computes another on a thread of its
+    // own, shows how far it is, lets the board play on, and keeps the new table whole.
+    void computesAndKeepsATableWhenTheCachedOneIsDamaged()
+    {
+        playEarlyTurns("66612 gpgpg");
+        writeTable(cacheFile());
+        QFile damaged(cacheFile());
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        damaged.seek(damaged.size() / 2);
+        damaged.write("damage");
+        damaged.close();
+
+        std::shared_future<void> mayEnd = m_computeMayEnd.get_future().share();
+        const strategy::ValueTable values = *m_values;
+        openCoach({{tableFile().toStdString()}, cacheFile().toStdString()},
+                  [mayEnd, values](const strategy::Model&, const strategy::BuildOptions& options) {
+                      options.progress(0.5);
+                      mayEnd.wait();
+                      options.progress(1.0);
+                      return std::optional<strategy::ValueTable>(values);
+                  });
+        QTRY_VERIFY_WITH_TIMEOUT(m_table->state() == CoachTable::State::Computing, 60000);
+        QCOMPARE(m_table->problem(), strategy::TableProblem::Damaged);
+        QProgressBar* progress = inCoach<QProgressBar>("pbTable");
+        QVERIFY(progress->isVisible());
+        QTRY_COMPARE(progress->value(), 50);
+
+        // The board plays on meanwhile.
+        m_window->form().ImageClick(5);
+        QVERIFY(!m_window->find(QStringLiteral("Image5"))->isVisible());
+
+        m_computeMayEnd.set_value();
+        waitReady();
+        QVERIFY(!progress->isVisible());
+        const strategy::TableLoad kept = strategy::readTableFile(
+            cacheFile().toStdString(), m_model->space(), m_model->rulesFingerprint());
+        QVERIFY(kept.table);
+        QVERIFY(kept.table->bytes() == m_values->bytes());
+        QVERIFY(
+            QDir(m_files.filePath(QStringLiteral("cache/tumbo"))).entryList(QDir::Files).size() ==
+            1);
+        QCOMPARE(inCoach<QTreeWidget>("lstChoices")->topLevelItem(0)->text(0),
+                 QStringLiteral("Roll dice 4 and 5 again"));
+    }
+
+    void closesWithTheBoard()
+    {
+        openCoach({{tableFile().toStdString()}, {}});
+        QVERIFY(m_coach->isVisible());
+        m_window->form().close();
+        QVERIFY(!m_coach->isVisible());
+    }
+};
+
+QTEST_MAIN(CoachWindowTest)
+#include "CoachWindowTest.moc"

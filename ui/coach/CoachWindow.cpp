@@ -1,0 +1,297 @@
+#include "CoachWindow.h"
+
+#include "CoachTable.h"
+#include "CoachTexts.h"
+#include "Fonts.h"
+#include "Rules.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tumbo {
+
+namespace {
+
+QTreeWidget* choiceList(QWidget* parent, const char* name, const QStringList& columns)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setHeaderLabels(columns);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return list;
+}
+
+QLabel* line(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    return label;
+}
+
+void setText(QLabel* label, const QString& what, const QString& text)
+{
+    label->setText(text);
+    label->setAccessibleName(what + QStringLiteral(": ") + text);
+}
+
+} // namespace
+
+CoachWindow::CoachWindow(CoachTable& table, QWidget* board)
+    : QWidget(board, Qt::Window), m_table(table)
+{
+    setObjectName(QStringLiteral("CoachWindow"));
+    setWindowTitle(tr("Coach"));
+    buildControls();
+    connect(&m_table, &CoachTable::computingStarted, this, &CoachWindow::showTablePreparing);
+    connect(&m_table, &CoachTable::progressChanged, this, [this](double share) {
+        m_pbTable->setValue(static_cast<int>(share * 100));
+        m_pbTable->setAccessibleName(
+            tr("Working out the best play: %1 percent").arg(m_pbTable->value()));
+    });
+    connect(&m_table, &CoachTable::ready, this, &CoachWindow::tableReady);
+}
+
+CoachWindow::~CoachWindow() = default;
+
+void CoachWindow::buildControls()
+{
+    setFont(windowFont());
+    auto* layout = new QVBoxLayout(this);
+    m_lblSeat = line(this, "lblSeat");
+    m_lblExpected = line(this, "lblExpected");
+    QFont big = windowFont();
+    big.setBold(true);
+    big.setPixelSize(16);
+    m_lblExpected->setFont(big);
+    m_lblMoment = line(this, "lblMoment");
+    m_lblTable = line(this, "lblTable");
+    m_pbTable = new QProgressBar(this);
+    m_pbTable->setObjectName(QStringLiteral("pbTable"));
+    m_pbTable->setRange(0, 100);
+    m_lstChoices =
+        choiceList(this, "lstChoices", {tr("Choice"), tr("Points now"), tr("Expected final")});
+    m_lblReview = line(this, "lblReview");
+    m_lstReview =
+        choiceList(this, "lstReview",
+                   {tr("Turn"), tr("Moment"), tr("Choice made"), tr("Best choice"), tr("Lost")});
+    m_lblLost = line(this, "lblLost");
+    for (QWidget* part : {static_cast<QWidget*>(m_lblSeat), static_cast<QWidget*>(m_lblExpected),
+                          static_cast<QWidget*>(m_lblMoment), static_cast<QWidget*>(m_lblTable),
+                          static_cast<QWidget*>(m_pbTable), static_cast<QWidget*>(m_lstChoices),
+                          static_cast<QWidget*>(m_lblReview), static_cast<QWidget*>(m_lstReview),
+                          static_cast<QWidget*>(m_lblLost)})
+        layout->addWidget(part);
+    m_pbTable->hide();
+    m_lblTable->hide();
+    m_lblReview->hide();
+    m_lstReview->hide();
+    m_lblLost->hide();
+    m_lstChoices->setAccessibleName(tr("Choices"));
+    m_lstReview->setAccessibleName(tr("Costly choices"));
+    setExpected(QString());
+    resize(460, 520);
+}
+
+void CoachWindow::setExpected(const QString& text)
+{
+    setText(m_lblExpected, tr("Expected final score"), text.isEmpty() ? tr("not known yet") : text);
+}
+
+void CoachWindow::showCoach()
+{
+    if (!m_placed && parentWidget() != nullptr) {
+        // Beside the board, on its right, when the screen has room there.
+        const QRect board = parentWidget()->frameGeometry();
+        QPoint at = board.topRight() + QPoint(8, 0);
+        if (const QScreen* screen = parentWidget()->screen()) {
+            const QRect room = screen->availableGeometry();
+            if (at.x() + width() > room.right())
+                at.setX(std::max(room.left(), room.right() - width()));
+        }
+        move(at);
+        m_placed = true;
+    }
+    show();
+    raise();
+    m_table.prepare();
+    refresh();
+}
+
+void CoachWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void CoachWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    advise({});
+}
+
+void CoachWindow::showTablePreparing()
+{
+    setText(m_lblTable, tr("Table"),
+            tr("Working out the best play for every position; the board stays in play."));
+    m_lblTable->show();
+    m_pbTable->setValue(0);
+    m_pbTable->show();
+}
+
+void CoachWindow::tableReady()
+{
+    m_coach.emplace(m_table.model(), m_table.table());
+    m_reviewer.emplace(m_table.model(), m_table.table());
+    m_turnStarted.reset();
+    m_pbTable->hide();
+    if (m_table.keepFailure().isEmpty()) {
+        m_lblTable->hide();
+    } else {
+        setText(m_lblTable, tr("Table"),
+                tr("The table could not be kept for the next time: %1").arg(m_table.keepFailure()));
+        m_lblTable->show();
+    }
+    if (m_reviewWanted)
+        fillReview();
+    refresh();
+}
+
+void CoachWindow::follow(const strategy::PlaySnapshot& now, const QString& player)
+{
+    m_now = now;
+    m_player = player;
+    refresh();
+}
+
+void CoachWindow::advise(const QList<int>& dice)
+{
+    if (dice == m_advised)
+        return;
+    m_advised = dice;
+    emit rerollsAdvised(dice);
+}
+
+void CoachWindow::refresh()
+{
+    if (!isVisible())
+        return;
+    m_lstChoices->clear();
+    if (!m_now || m_now->currentSeat == 0) {
+        setText(m_lblSeat, tr("Seat"), tr("No turn under way"));
+        setText(m_lblMoment, tr("Moment"), QString());
+        setExpected(QString());
+        advise({});
+        return;
+    }
+    setText(m_lblSeat, tr("Seat"), tr("Seat %1: %2").arg(m_now->currentSeat).arg(m_player));
+    setText(m_lblMoment, tr("Moment"), CoachTexts::moment(m_now->rollsLeft));
+    if (!m_coach) {
+        setExpected(QString());
+        advise({});
+        return;
+    }
+    showChoices(*m_now);
+}
+
+void CoachWindow::showChoices(const strategy::PlaySnapshot& now)
+{
+    const SeatPosition& seat = now.seats[now.currentSeat];
+    if (!m_turnStarted || !(*m_turnStarted == seat)) {
+        m_turnStarted.reset();
+        if (!m_coach->startTurn(seat)) {
+            setExpected(QString());
+            advise({});
+            return;
+        }
+        m_turnStarted = seat;
+    }
+    const int grand = columnTotals(seat.scores).grand;
+    const auto add = [this](const QString& choice, const QString& pointsNow, double final) {
+        auto* item =
+            new QTreeWidgetItem(m_lstChoices, {choice, pointsNow, CoachTexts::points(final)});
+        item->setData(0, Qt::AccessibleTextRole,
+                      tr("%1, expected final %2").arg(choice, CoachTexts::points(final)));
+    };
+    if (now.rollsLeft > 0) {
+        const std::vector<strategy::KeepChoice> keeps =
+            m_coach->keepChoices(now.dice, now.colours, now.rollsLeft);
+        for (std::size_t i = 0; i < keeps.size() && i < KeepChoicesShown; ++i)
+            add(CoachTexts::reroll(keeps[i].reroll), QString(), keeps[i].expectedFinal);
+        setExpected(CoachTexts::points(keeps.front().expectedFinal));
+        QList<int> dice;
+        for (int die = 1; die <= DieCount; ++die) {
+            if (keeps.front().reroll[die])
+                dice << die;
+        }
+        advise(dice);
+    } else {
+        const std::vector<strategy::EntryChoice> entries =
+            m_coach->entryChoices(now.dice, now.colours);
+        for (const strategy::EntryChoice& entry : entries)
+            add(CoachTexts::entry(entry.row, entry.doubled), QString::number(entry.points),
+                entry.expectedFinal);
+        setExpected(CoachTexts::points(entries.front().expectedFinal));
+        advise({});
+    }
+    (void)grand;
+    m_lstChoices->setAccessibleName(
+        tr("Choices: best is %1")
+            .arg(m_lstChoices->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString()));
+}
+
+void CoachWindow::showReview(const QString& player,
+                             const std::vector<strategy::Decision>& decisions)
+{
+    m_reviewPlayer = player;
+    m_reviewDecisions = decisions;
+    m_reviewWanted = true;
+    showCoach();
+    if (m_reviewer)
+        fillReview();
+    else {
+        setText(m_lblReview, tr("Review"),
+                tr("The review of %1's game waits for the table.").arg(player));
+        m_lblReview->show();
+    }
+}
+
+void CoachWindow::fillReview()
+{
+    m_reviewWanted = false;
+    const strategy::GameReview review = strategy::reviewDecisions(m_reviewDecisions, *m_reviewer);
+    m_lstReview->clear();
+    for (const strategy::CostlyChoice& costly : review.costly) {
+        const strategy::Decision& d = costly.decision;
+        const bool keep = d.kind == strategy::Decision::Kind::Keep;
+        const QString best =
+            keep ? CoachTexts::reroll(costly.bestKeep.reroll)
+                 : CoachTexts::entry(costly.bestEntry.row, costly.bestEntry.doubled);
+        auto* item = new QTreeWidgetItem(
+            m_lstReview, {QString::number(d.turn), CoachTexts::moment(d.rollsLeft),
+                          CoachTexts::decision(d), best, CoachTexts::points(costly.loss)});
+        item->setData(0, Qt::AccessibleTextRole,
+                      tr("Turn %1, %2: %3 lost %4 against %5")
+                          .arg(d.turn)
+                          .arg(CoachTexts::moment(d.rollsLeft), CoachTexts::decision(d),
+                               CoachTexts::points(costly.loss), best));
+    }
+    setText(m_lblReview, tr("Review"), tr("Review of %1's game").arg(m_reviewPlayer));
+    setText(m_lblLost, tr("Lost"),
+            tr("Lost over the game: %1 points in %2 of %3 choices")
+                .arg(CoachTexts::points(review.totalLoss))
+                .arg(review.costly.size())
+                .arg(review.choices));
+    m_lstReview->setAccessibleName(tr("Costly choices: %1").arg(review.costly.size()));
+    m_lblReview->show();
+    m_lstReview->show();
+    m_lblLost->show();
+}
+
+} // namespace tumbo
