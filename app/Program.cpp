@@ -1,12 +1,15 @@
 #include "Program.h"
 
 #include "DialogCommands.h"
+#include "GameSnapshot.h"
 #include "RosterFile.h"
 
 namespace tumbo {
 
-Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock)
-    : m_sounds(player), m_game(m_form1, m_sounds, random, clock)
+Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
+                 CoachTable::Sources coachTable)
+    : m_sounds(player), m_game(m_form1, m_sounds, random, clock),
+      m_coachTable(std::move(coachTable))
 {
     m_form1.attach(m_game);
     WindowColors& colors = m_form1.windowColors();
@@ -17,10 +20,54 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock)
 
     TForm1::Commands commands;
     commands.addPlayers = [this] { AddaPlayer1Click(m_form3, m_game); };
-    commands.pickForPlay = [this] { PickforPlay1Click(m_form2, m_form1, m_game); };
+    commands.pickForPlay = [this] {
+        PickforPlay1Click(m_form2, m_form1, m_game);
+        followPlay();
+    };
     commands.statBoard = [this] { DisplayStatBoardClick(m_form4, m_game); };
     commands.about = [this] { m_aboutBox.AboutClick(m_version); };
+    commands.coach = [this] {
+        m_coach.showCoach();
+        followPlay();
+    };
+    commands.review = [this] { showReview(); };
     m_form1.setCommands(std::move(commands));
+
+    QObject::connect(&m_form1, &TForm1::played, &m_coach, [this] { followPlay(); });
+    QObject::connect(&m_coach, &CoachWindow::rerollsAdvised, &m_form1,
+                     &TForm1::markDiceToRollAgain);
+    QObject::connect(&m_form1, &TForm1::closing, &m_coach, &QWidget::close);
+}
+
+QString Program::playerIn(int seat) const
+{
+    if (seat < 1 || seat > MaxSeats)
+        return QString();
+    return QString::fromStdString(m_game.state().PlayerName[seat]);
+}
+
+void Program::followPlay()
+{
+    const strategy::PlaySnapshot now = strategy::snapshotOf(m_game);
+    m_decisions.observe(now);
+    m_coach.follow(now, playerIn(now.currentSeat));
+    const int completed = m_decisions.lastCompletedSeat();
+    if (completed != m_reviewed) {
+        m_reviewed = completed;
+        if (completed != 0 && m_coach.isVisible())
+            m_coach.showReview(playerIn(completed), m_decisions.decisions(completed));
+    }
+}
+
+// The last column completed, or before any has the seat at play, so far.
+void Program::showReview()
+{
+    followPlay();
+    const int completed = m_decisions.lastCompletedSeat();
+    const int seat = completed != 0 ? completed : m_game.state().CurrentSeat;
+    if (seat < 1 || seat > MaxSeats)
+        return;
+    m_coach.showReview(playerIn(seat), m_decisions.decisions(seat));
 }
 
 void Program::start()
@@ -28,6 +75,7 @@ void Program::start()
     m_form1.show();
     StartUp();
     PickforPlay1Click(m_form2, m_form1, m_game);
+    followPlay();
 }
 
 void Program::StartUp()

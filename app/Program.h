@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CoachTable.h"
+#include "CoachWindow.h"
+#include "DecisionLog.h"
 #include "Game.h"
 #include "SoundEffects.h"
 #include "TAboutBox.h"
@@ -14,21 +17,30 @@ namespace tumbo {
 class Clock;
 class DiceRandom;
 
-// The whole program: the game, its sounds and its five windows, made once for the run.
-// The sound, the dice and the clock come from outside, so tests can script them.
+// The whole program: the game, its sounds and its windows, made once for the run.
+// The sound, the dice, the clock and where the coach's table lies come from outside, so tests
+// can script them.
 class Program
 {
 public:
-    Program(SoundPlayer& player, DiceRandom& random, const Clock& clock);
+    Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
+            CoachTable::Sources coachTable = {});
 
     TForm1& mainWindow() { return m_form1; }
     Game& game() { return m_game; }
+    CoachWindow& coachWindow() { return m_coach; }
 
     // Shows the main window, prepares the game and asks for the first players.
     void start();
     void StartUp();
 
 private:
+    // The coach learns of every move, whether its window is open or not: the review needs the
+    // whole game.
+    void followPlay();
+    void showReview();
+    QString playerIn(int seat) const;
+
     SoundGate m_sounds;
     VersionInfo m_version;
 
@@ -39,6 +51,10 @@ private:
     TAboutBox m_aboutBox{&m_form1};
     TForm3 m_form3{&m_form1};
     TForm4 m_form4{m_sounds, &m_form1};
+    CoachTable m_coachTable;
+    CoachWindow m_coach{m_coachTable, &m_form1};
+    strategy::DecisionLog m_decisions;
+    int m_reviewed = 0; // the seat whose completed column the coach was last shown
 };
 
 } // namespace tumbo

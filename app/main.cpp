@@ -4,9 +4,11 @@
 #include "DisplayConnection.h"
 #include "LazySoundPlayer.h"
 #include "Program.h"
+#include "TableSources.h"
 #include "VInfoF.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 
 #include <cstdio>
@@ -70,9 +72,16 @@ int main(int argc, char* argv[])
     const QString programDir = QCoreApplication::applicationDirPath();
     tumbo::LazySoundPlayer player({programDir + QStringLiteral("/" TUMBO_PROGRAM_MODULE_DIR)},
                                   {programDir + QStringLiteral("/" TUMBO_PROGRAM_SOUND_DIR)});
+    tumbo::CoachTable::Sources coachTable;
+    coachTable.files = {
+        QFile::encodeName(programDir + QStringLiteral("/" TUMBO_PROGRAM_COACH_TABLE))
+            .toStdString()};
+    const std::string cache = tumbo::strategy::userCacheFolder();
+    if (!cache.empty())
+        coachTable.cacheFile = cache + "/" + tumbo::strategy::TableFileName;
     tumbo::ClockSeededRandom random;
     tumbo::SystemClock clock;
-    tumbo::Program program(player, random, clock);
+    tumbo::Program program(player, random, clock, std::move(coachTable));
     program.start();
     return app->exec();
 }
