@@ -67,25 +67,30 @@ void CoachStartTurn(benchmark::State& state)
 }
 BENCHMARK(CoachStartTurn)->Unit(benchmark::kMicrosecond);
 
-void CoachKeepChoices(benchmark::State& state)
+// The first roll of a game, its turn worked out: what one question of it costs.
+template <typename Question> void askFirstRoll(benchmark::State& state, Question question)
 {
     strategy::Coach coach(model(), table());
     coach.startTurn(SeatPosition{});
     const DieValues dice = diceOf(6, 5, 5, 2, 1);
     const DieValues colours = diceOf(Green, Pink, Green, Green, Pink);
     for (auto _ : state)
-        benchmark::DoNotOptimize(coach.keepChoices(dice, colours, 2));
+        benchmark::DoNotOptimize(question(coach, dice, colours));
+}
+
+void CoachKeepChoices(benchmark::State& state)
+{
+    askFirstRoll(state,
+                 [](strategy::Coach& coach, const DieValues& dice, const DieValues& colours) {
+                     return coach.keepChoices(dice, colours, 2);
+                 });
 }
 BENCHMARK(CoachKeepChoices)->Unit(benchmark::kMicrosecond);
 
 void CoachEntryChoices(benchmark::State& state)
 {
-    strategy::Coach coach(model(), table());
-    coach.startTurn(SeatPosition{});
-    const DieValues dice = diceOf(6, 5, 5, 2, 1);
-    const DieValues colours = diceOf(Green, Pink, Green, Green, Pink);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(coach.entryChoices(dice, colours));
+    askFirstRoll(state, [](strategy::Coach& coach, const DieValues& dice,
+                           const DieValues& colours) { return coach.entryChoices(dice, colours); });
 }
 BENCHMARK(CoachEntryChoices)->Unit(benchmark::kMicrosecond);
 

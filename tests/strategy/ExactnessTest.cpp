@@ -1,4 +1,4 @@
-#include "support/CellRow.h"
+#include "support/LateCases.h"
 #include "support/RandomPositions.h"
 #include "support/ReferenceExpectimax.h"
 #include "support/SharedModel.h"
@@ -11,29 +11,13 @@
 namespace tumbo::test {
 namespace {
 
-struct LateCase
-{
-    const char* name;
-    const char* cells; // Ones .. Dumper
-    int dumpersLeft;
-    bool doublerUsed;
-};
-
-void PrintTo(const LateCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 class LateGame : public ::testing::TestWithParam<LateCase>
 {
 };
 
 TEST_P(LateGame, agreesWithPlainExpectimaxThroughTheRules)
 {
-    const LateCase& c = GetParam();
-    const SeatPosition seat = columnFromCells(c.cells, c.dumpersLeft, c.doublerUsed);
-    ReferenceExpectimax reference;
-    EXPECT_NEAR(reference.expectedGrand(seat), expectedGrand(seat), 1e-4);
+    expectAgreesWithPlainExpectimax(GetParam());
 }
 
 // One turn left: every row that can be the last, the Tumbo cell free, at 0 and scored, par

@@ -3,8 +3,8 @@
 #include "TableFile.h"
 #include "TableSources.h"
 
-#include "support/CellRow.h"
 #include "support/CoachPlayer.h"
+#include "support/LateCases.h"
 #include "support/RandomPositions.h"
 #include "support/ReferenceExpectimax.h"
 #include "support/SharedModel.h"
@@ -23,32 +23,16 @@
 namespace tumbo::test {
 namespace {
 
-struct TwoTurnCase
-{
-    const char* name;
-    const char* cells;
-    int dumpersLeft;
-    bool doublerUsed;
-};
-
-void PrintTo(const TwoTurnCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class TwoTurnsLeft : public ::testing::TestWithParam<TwoTurnCase>
+class TwoTurnsLeft : public ::testing::TestWithParam<LateCase>
 {
 };
 
 TEST_P(TwoTurnsLeft, agreesWithPlainExpectimaxThroughTheRules)
 {
-    const TwoTurnCase& c = GetParam();
-    const SeatPosition seat = columnFromCells(c.cells, c.dumpersLeft, c.doublerUsed);
-    ReferenceExpectimax reference;
-    EXPECT_NEAR(reference.expectedGrand(seat), expectedGrand(seat), 1e-4);
+    expectAgreesWithPlainExpectimax(GetParam());
 }
 
-const TwoTurnCase twoTurns[] = {
+const LateCase twoTurns[] = {
     {"tumbo_and_three_of_a_kind_free_a_bonus_ends_the_column", "3 6 9 12 15 18 - 0 25 25 40 - 60",
      0, true},
     {"sixes_and_the_last_dumper_doubler_unused", "1 8 9 12 15 - 20 0 25 25 40 0 40", 1, false},

@@ -2,9 +2,9 @@
 
 #include "BoardRow.h"
 #include "Position.h"
-#include "Rules.h"
 
-#include <cassert>
+#include "support/Columns.h"
+
 #include <sstream>
 #include <string>
 
@@ -22,20 +22,15 @@ inline constexpr BoardRow ColumnRows[] = {
 // "3 6 9 12 15 - 20 0 25 25 40 0 60" is a column with Sixes free and a Tumbo scored 0.
 inline SeatPosition columnFromCells(const std::string& cells, int dumpersLeft, bool doublerUsed)
 {
-    SeatPosition seat;
     std::istringstream in(cells);
+    std::string named;
     for (BoardRow row : ColumnRows) {
         std::string text;
         in >> text;
-        assert(!text.empty());
-        seat.entered[row] = text != "-";
-        seat.scores[row] = seat.entered[row] ? std::stoi(text) : 0;
+        if (text != "-")
+            named += std::string(rowInfo(row).suffix) + ":" + text + " ";
     }
-    assert(seat.entered[BoardRow::Dumper] == (dumpersLeft < DumpersPerGame));
-    seat.dumpersLeft = static_cast<std::uint8_t>(dumpersLeft);
-    seat.doublerUsed = doublerUsed;
-    applyTotals(seat);
-    return seat;
+    return column(named, dumpersLeft, doublerUsed);
 }
 
 } // namespace tumbo::test
