@@ -128,6 +128,7 @@ TurnSolver::TurnSolver(const ValueSets& values, const ColourSets& colours, bool 
     m_mixed.resize(ValueSets::Count);
     m_oneColour.resize(ValueSets::Count);
     m_second.resize(static_cast<std::size_t>(std::max(colours.count(), ValueSets::Count)));
+    m_turn.resize(1);
     m_mixedHands = m_mixed.data() + ValueSets::FirstHand;
     m_oneColourHands = m_oneColour.data() + ValueSets::FirstHand;
 }
@@ -150,7 +151,7 @@ void TurnSolver::prepare(bool colours, bool keepChoices)
                       keepChoices ? m_bestOneColourRows.data() : m_oneColour.data(),
                       m_second.data(),
                       keepChoices ? m_bestSecondRows.data() : m_second.data(),
-                      &m_turn};
+                      m_turn.data()};
 }
 
 const LaneRow& TurnSolver::keepAfterFirstRoll(int set) const

@@ -41,7 +41,7 @@ public:
     }
     void solve(BuildTimes* times = nullptr);
     // The worth of the turn before its first roll, per lane.
-    const LaneRow& turnValue() const { return m_turn; }
+    const LaneRow& turnValue() const { return m_turn.front(); }
 
     // With keepChoices, after solve(): the worth of keeping a set after the first roll (a
     // ColourSets set with colours, else a ValueSets set) and after the second.
@@ -78,7 +78,8 @@ private:
     // the best over their subsets.
     std::vector<LaneRow> m_second, m_bestSecondRows;
     Tables m_tables{};
-    LaneRow m_turn{};
+    // On the heap, like every row: a solver on the stack need not be aligned to a cache line.
+    std::vector<LaneRow> m_turn;
 };
 
 } // namespace tumbo::strategy
