@@ -3,7 +3,6 @@
 #include "CoachTable.h"
 #include "CoachTexts.h"
 #include "Fonts.h"
-#include "Rules.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -82,11 +81,10 @@ void CoachWindow::buildControls()
         choiceList(this, "lstReview",
                    {tr("Turn"), tr("Moment"), tr("Choice made"), tr("Best choice"), tr("Lost")});
     m_lblLost = line(this, "lblLost");
-    for (QWidget* part : {static_cast<QWidget*>(m_lblSeat), static_cast<QWidget*>(m_lblExpected),
-                          static_cast<QWidget*>(m_lblMoment), static_cast<QWidget*>(m_lblTable),
-                          static_cast<QWidget*>(m_pbTable), static_cast<QWidget*>(m_lstChoices),
-                          static_cast<QWidget*>(m_lblReview), static_cast<QWidget*>(m_lstReview),
-                          static_cast<QWidget*>(m_lblLost)})
+    const std::initializer_list<QWidget*> parts = {m_lblSeat,   m_lblExpected, m_lblMoment,
+                                                   m_lblTable,  m_pbTable,     m_lstChoices,
+                                                   m_lblReview, m_lstReview,   m_lblLost};
+    for (QWidget* part : parts)
         layout->addWidget(part);
     m_pbTable->hide();
     m_lblTable->hide();
@@ -212,7 +210,6 @@ void CoachWindow::showChoices(const strategy::PlaySnapshot& now)
         }
         m_turnStarted = seat;
     }
-    const int grand = columnTotals(seat.scores).grand;
     const auto add = [this](const QString& choice, const QString& pointsNow, double final) {
         auto* item =
             new QTreeWidgetItem(m_lstChoices, {choice, pointsNow, CoachTexts::points(final)});
@@ -240,7 +237,6 @@ void CoachWindow::showChoices(const strategy::PlaySnapshot& now)
         setExpected(CoachTexts::points(entries.front().expectedFinal));
         advise({});
     }
-    (void)grand;
     m_lstChoices->setAccessibleName(
         tr("Choices: best is %1")
             .arg(m_lstChoices->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString()));
