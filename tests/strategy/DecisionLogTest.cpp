@@ -59,7 +59,7 @@ TEST_F(Watched, seesTheDiceRolledAgainAndTheCellOfEveryTurn)
     pick(2);
     pick(4);
     pick(5);
-    roll("612 gpg", 3); // dice 2, 4 and 5: 6 6 6 1 2
+    roll("61211 gpggg", 3); // the first three for dice 2, 4 and 5: 6 6 6 1 2
     game.btnDoublerClick();
     look();
     click(BoardRow::Sixes);

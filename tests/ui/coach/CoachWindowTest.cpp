@@ -167,14 +167,14 @@ private slots:
         // The player follows the advice: five sixes, to be entered now.
         m_window->form().ImageClick(4);
         m_window->form().ImageClick(5);
-        m_window->dice().queueRoll("66 gp", 2);
+        m_window->dice().queueRoll("66111 gpggg", 2);
         m_window->form().btnRollDiceClick();
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Enter the dice now"));
         QVERIFY(!outlined(4) && !outlined(5));
 
         // After the last roll: every cell the seat may enter, best first, with its points.
         m_window->form().ImageClick(1);
-        m_window->dice().queueRoll("6 g", 1);
+        m_window->dice().queueRoll("61111 ggggg", 1);
         m_window->form().btnRollDiceClick();
         QCOMPARE(inCoach<QLabel>("lblMoment")->text(), QStringLiteral("After the last roll"));
         QCOMPARE(list->topLevelItemCount(), 2);
