@@ -8,32 +8,6 @@ namespace tumbo::strategy {
 
 namespace {
 
-bool upperFree(const GroupKey& key, int face)
-{
-    return (key.upperMask >> (face - 1) & 1) == 0;
-}
-
-bool lowerFree(const GroupKey& key, int lowerRow)
-{
-    if (lowerRow == LowerTumbo)
-        return key.tumbo == TumboState::Free;
-    if (lowerRow == LowerDumper)
-        return key.dumpersLeft > 0;
-    return (key.lowerUsed >> lowerRow & 1) == 0;
-}
-
-// The group an entry in a lower row leads to, with the Tumbo cell as the entry left it.
-GroupKey afterLowerEntry(GroupKey key, int lowerRow, bool doubled, TumboState tumbo)
-{
-    if (lowerRow == LowerDumper)
-        --key.dumpersLeft;
-    else if (lowerRow != LowerTumbo)
-        key.lowerUsed |= 1 << lowerRow;
-    key.tumbo = tumbo;
-    key.doublerUsed = key.doublerUsed || doubled;
-    return key;
-}
-
 constexpr int LowerVectors = LowerEntryCount * 2 * TumboStateCount;
 
 } // namespace
@@ -63,10 +37,10 @@ void GroupEvaluator::start(int group, bool keepChoices)
     m_key = StateSpace::groupKey(group);
     bool colours = false;
     for (int face = 1; face <= FaceCount; ++face)
-        colours = colours || (upperFree(m_key, face) && m_model.colourMatters(rowFromCode(face)));
+        colours = colours || (m_key.upperFree(face) && m_model.colourMatters(rowFromCode(face)));
     for (int lower = 0; lower < LowerEntryCount; ++lower) {
         colours =
-            colours || (lowerFree(m_key, lower) && m_model.colourMatters(LowerEntryRows[lower]));
+            colours || (m_key.lowerFree(lower) && m_model.colourMatters(LowerEntryRows[lower]));
     }
     m_solver.prepare(colours, keepChoices);
 }
@@ -109,7 +83,7 @@ void GroupEvaluator::gatherOptions(const int* lanes, const PositionValues& value
     const int combo = m_key.combo();
     const int doublings = m_key.doublerUsed ? 1 : 2;
     for (int face = 1; face <= FaceCount; ++face) {
-        if (!upperFree(m_key, face))
+        if (!m_key.upperFree(face))
             continue;
         GroupKey next = m_key;
         next.upperMask |= 1 << (face - 1);
@@ -134,7 +108,7 @@ void GroupEvaluator::gatherOptions(const int* lanes, const PositionValues& value
         }
     }
     for (int lower = 0; lower < LowerEntryCount; ++lower) {
-        if (!lowerFree(m_key, lower))
+        if (!m_key.lowerFree(lower))
             continue;
         for (int doubled = 0; doubled < doublings; ++doubled) {
             const bool spends = doubled != 0 && !m_key.doublerUsed;
@@ -143,7 +117,7 @@ void GroupEvaluator::gatherOptions(const int* lanes, const PositionValues& value
                 if (!m_model.leadsTo(m_key.tumbo, lower, doubled != 0, after))
                     continue;
                 const int group =
-                    StateSpace::groupId(afterLowerEntry(m_key, lower, doubled != 0, after));
+                    StateSpace::groupId(m_key.afterLowerEntry(lower, doubled != 0, after));
                 const std::size_t base = m_space.offset(group);
                 for (int l = 0; l < LaneWidth; ++l) {
                     const int lane = spends ? upper.laneAfterDoubler(combo, lanes[l]) : lanes[l];
@@ -173,13 +147,13 @@ template <typename V> void GroupEvaluator::fillHandValuesAs()
     L forNothing = L::filled(-std::numeric_limits<double>::infinity());
     for (int face = 1; face <= FaceCount; ++face) {
         const int zero = m_model.upperZeroClass(face);
-        if (!upperFree(m_key, face) || zero < 0)
+        if (!m_key.upperFree(face) || zero < 0)
             continue;
         for (int doubled = 0; doubled < doublings; ++doubled)
             forNothing.keepMax(L::of(m_options[upperAt(face, zero, doubled != 0)]));
     }
     for (int lower = 0; lower < LowerEntryCount; ++lower) {
-        if (!lowerFree(m_key, lower))
+        if (!m_key.lowerFree(lower))
             continue;
         for (int doubled = 0; doubled < doublings; ++doubled) {
             TumboState after;
@@ -193,7 +167,7 @@ template <typename V> void GroupEvaluator::fillHandValuesAs()
             .storeTo(m_solver.handValues(hand));
 
     for (int face = 1; face <= FaceCount; ++face) {
-        if (!upperFree(m_key, face))
+        if (!m_key.upperFree(face))
             continue;
         for (int cls = 0; cls < m_model.upperClassCount(face); ++cls) {
             for (int doubled = 0; doubled < doublings; ++doubled) {
@@ -210,7 +184,7 @@ template <typename V> void GroupEvaluator::fillHandValuesAs()
         }
     }
     for (int lower = 0; lower < LowerEntryCount; ++lower) {
-        if (!lowerFree(m_key, lower))
+        if (!m_key.lowerFree(lower))
             continue;
         for (int doubled = 0; doubled < doublings; ++doubled) {
             const LaneRow* after[TumboStateCount];
@@ -256,7 +230,7 @@ std::vector<GroupEvaluator::Entry> GroupEvaluator::entries(int scoringHand) cons
     const int doublings = m_key.doublerUsed ? 1 : 2;
     const UpperSpace& upper = m_space.upper();
     for (int face = 1; face <= FaceCount; ++face) {
-        if (!upperFree(m_key, face))
+        if (!m_key.upperFree(face))
             continue;
         const int cls = m_model.upperClassOf(face, scoringHand);
         for (int doubled = 0; doubled < doublings; ++doubled) {
@@ -267,7 +241,7 @@ std::vector<GroupEvaluator::Entry> GroupEvaluator::entries(int scoringHand) cons
         }
     }
     for (int lower = 0; lower < LowerEntryCount; ++lower) {
-        if (!lowerFree(m_key, lower))
+        if (!m_key.lowerFree(lower))
             continue;
         for (int doubled = 0; doubled < doublings; ++doubled) {
             const EntryModel::LowerEntry& e =

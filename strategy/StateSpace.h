@@ -25,6 +25,28 @@ struct GroupKey
     int dumpersLeft = DumpersPerGame;
 
     int combo() const { return upperCombo(upperMask, doublerUsed); }
+    bool upperFree(int face) const { return (upperMask >> (face - 1) & 1) == 0; }
+    // lowerRow indexes LowerEntryRows.
+    bool lowerFree(int lowerRow) const
+    {
+        if (lowerRow == LowerTumbo)
+            return tumbo == TumboState::Free;
+        if (lowerRow == LowerDumper)
+            return dumpersLeft > 0;
+        return (lowerUsed >> lowerRow & 1) == 0;
+    }
+    // The group an entry in a lower row leads to, with the Tumbo cell as the entry left it.
+    GroupKey afterLowerEntry(int lowerRow, bool doubled, TumboState after) const
+    {
+        GroupKey next = *this;
+        if (lowerRow == LowerDumper)
+            --next.dumpersLeft;
+        else if (lowerRow != LowerTumbo)
+            next.lowerUsed |= 1 << lowerRow;
+        next.tumbo = after;
+        next.doublerUsed = doublerUsed || doubled;
+        return next;
+    }
     bool operator==(const GroupKey&) const = default;
 };
 

@@ -49,7 +49,7 @@ std::vector<int> nextGroups(const Model& model, int group)
     std::vector<int> next;
     const int doublings = key.doublerUsed ? 1 : 2;
     for (int face = 1; face <= FaceCount; ++face) {
-        if ((key.upperMask >> (face - 1) & 1) != 0)
+        if (!key.upperFree(face))
             continue;
         for (int doubled = 0; doubled < doublings; ++doubled) {
             GroupKey after = key;
@@ -65,24 +65,15 @@ std::vector<int> nextGroups(const Model& model, int group)
         }
     }
     for (int lower = 0; lower < LowerEntryCount; ++lower) {
-        const bool free = lower == LowerTumbo    ? key.tumbo == TumboState::Free
-                          : lower == LowerDumper ? key.dumpersLeft > 0
-                                                 : (key.lowerUsed >> lower & 1) == 0;
-        if (!free)
+        if (!key.lowerFree(lower))
             continue;
         for (int doubled = 0; doubled < doublings; ++doubled) {
             for (int tumbo = 0; tumbo < TumboStateCount; ++tumbo) {
                 const TumboState state = static_cast<TumboState>(tumbo);
                 if (!entries.leadsTo(key.tumbo, lower, doubled != 0, state))
                     continue;
-                GroupKey after = key;
-                if (lower == LowerDumper)
-                    --after.dumpersLeft;
-                else if (lower != LowerTumbo)
-                    after.lowerUsed |= 1 << lower;
-                after.tumbo = state;
-                after.doublerUsed = key.doublerUsed || doubled != 0;
-                next.push_back(StateSpace::groupId(after));
+                next.push_back(
+                    StateSpace::groupId(key.afterLowerEntry(lower, doubled != 0, state)));
             }
         }
     }
