@@ -36,6 +36,7 @@ bench: build
 	bench/pictures/measure-pictures "$(BUILD)/bench"
 	QT_QPA_PLATFORM=offscreen "$(BUILD)/bench/sound_wait" "$(BUILD)/app/sounds" 2
 	bench/coach/measure-table "$(BUILD)"
+	"$(BUILD)/bench/computer_strength"
 
 clean:
 	rm -rf "$(BUILD)" "$(ENGINE_ONLY)"
