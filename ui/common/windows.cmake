@@ -1,8 +1,10 @@
 # tumbo_ui_common: what every window is built from: the design fonts, the window colours, the
 # program's title, labels, message boxes, the parts of a fixed dialog and the words for what
-# failed.
+# failed and for the computer players.
 add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTitle.h
+    ${CMAKE_CURRENT_LIST_DIR}/ComputerPlayerTexts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ComputerPlayerTexts.h
     ${CMAKE_CURRENT_LIST_DIR}/DialogParts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DialogParts.h
     ${CMAKE_CURRENT_LIST_DIR}/FailureText.cpp

@@ -96,7 +96,7 @@ void TForm1::setCellText(int seat, BoardRow row, const std::string& text)
 
 void TForm1::setNameHeader(int seat, const std::string& text)
 {
-    m_names[seat]->setText(q(text));
+    showNameHeader(seat, q(text));
 }
 
 void TForm1::setAverageHeader(int seat, const std::string& text)
@@ -127,6 +127,8 @@ void TForm1::setSeatMarked(int seat, bool marked)
     m_markerGroup->setExclusive(false);
     m_markers[seat]->setChecked(marked);
     m_markerGroup->setExclusive(true);
+    if (marked)
+        emit seatActivated(seat);
 }
 
 QString TForm1::rollDiceCaption(RollDiceState state)
@@ -168,7 +170,7 @@ void TForm1::setDumpersLeftVisible(bool visible)
 }
 void TForm1::setCurrentPlayerText(const std::string& name)
 {
-    m_currPl->setText(q(name));
+    showCurrentPlayer(q(name));
 }
 void TForm1::showPlayerPicture()
 {
@@ -333,9 +335,9 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    emit closing();
     FormClose();
     event->accept();
-    emit closing();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -354,7 +356,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 bool TForm1::handleKey(QKeyEvent* key)
 {
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (m_boardHeld)
+        return enter;
+    if (enter) {
         if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
             button->click();
             return true;

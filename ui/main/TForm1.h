@@ -2,6 +2,7 @@
 
 #include "BoardRow.h"
 #include "ByRow.h"
+#include "ComputerSpeed.h"
 #include "DieFaces.h"
 #include "GameView.h"
 #include "OneBased.h"
@@ -19,6 +20,7 @@ class QButtonGroup;
 class QColorDialog;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -52,8 +54,16 @@ public:
         std::function<void()> coach;
         std::function<void()> review;
         std::function<void()> about;
+        std::function<void(ComputerSpeed)> computerSpeed;
     };
     void setCommands(Commands commands) { m_commands = std::move(commands); }
+
+    // The speed the computer players play at, as the Options menu shows it.
+    void setComputerSpeed(ComputerSpeed speed);
+    // While held, a person's clicks and keys on the board do nothing: a computer is playing.
+    // The menus stay usable.
+    void setBoardHeld(bool held);
+    bool boardHeld() const { return m_boardHeld; }
 
     // Seats the picked players and shows the controls a game needs.
     bool seatPlayers(const std::vector<std::string>& names);
@@ -66,7 +76,10 @@ public:
 signals:
     // The player has acted on the board: a roll, a die picked, DOUBLE, a cell, a new game.
     void played();
-    // The window is closing; whatever stands beside it closes too.
+    // A seat has become the current one; its turn begins once the event that made it ends.
+    void seatActivated(int seat);
+    // The window is closing for good, its game over or given up: whatever stands beside it
+    // closes too, and nothing plays on.
     void closing();
 
 private:
@@ -123,8 +136,19 @@ private:
     void buildBoard();
     void buildPlayArea();
     void buildMenu();
+    void buildSpeedMenu(QMenu* options);
     void setTabOrder();
     bool handleKey(QKeyEvent* key);
+    void showNameHeader(int seat, const QString& header);
+    void showCurrentPlayer(const QString& name);
+    // What a person's click on a control of the board runs: nothing while the board is held.
+    template <typename Handler> auto personInput(Handler handler)
+    {
+        return [this, handler] {
+            if (!m_boardHeld)
+                handler();
+        };
+    }
 
     SoundGate& m_sounds;
     Game* m_game = nullptr;
@@ -134,6 +158,7 @@ private:
     QString m_shownPictureName;
     PlayerPictures m_pictures{QSize(167, 165)};
     bool m_keyPreview = false;
+    bool m_boardHeld = false;
 
     QWidget* m_client = nullptr;
     OneBased<ByRow<ScoreCellEdit*>, MaxSeats> m_cells;
@@ -155,6 +180,7 @@ private:
     QAction* m_pickForPlay1 = nullptr;
     QAction* m_soundOn = nullptr;
     QAction* m_soundOff = nullptr;
+    OneBased<QAction*, ComputerSpeedCount> m_speedActions;
 };
 
 } // namespace tumbo

@@ -123,7 +123,7 @@ void TForm1::buildBoard()
             cell->setAccessibleName(seatText + QStringLiteral(", ") + RowTexts::caption(row));
             if (isClickable(row))
                 connect(cell, &ScoreCellEdit::clicked, this,
-                        [this, seat, row] { CellClick(seat, row); });
+                        personInput([this, seat, row] { CellClick(seat, row); }));
             m_cells[seat][row] = cell;
         }
     }
@@ -143,7 +143,7 @@ void TForm1::buildPlayArea()
         picture->setAccessibleName(QStringLiteral("Die %1").arg(die));
         picture->setPixmap(m_dieFaces.face(QStringLiteral("die1g")));
         picture->hide();
-        connect(picture, &PictureBox::clicked, this, [this, die] { ImageClick(die); });
+        connect(picture, &PictureBox::clicked, this, personInput([this, die] { ImageClick(die); }));
         m_dice[die] = picture;
     }
 
@@ -152,7 +152,8 @@ void TForm1::buildPlayArea()
     m_btnRollDice->setGeometry(455, 130, 85, 27);
     m_btnRollDice->setFont(windowFont());
     m_btnRollDice->hide();
-    connect(m_btnRollDice, &QPushButton::clicked, this, &TForm1::btnRollDiceClick);
+    connect(m_btnRollDice, &QPushButton::clicked, this,
+            personInput([this] { btnRollDiceClick(); }));
 
     m_btnDoubler = new QPushButton(tr("DOUBLE"), m_client);
     m_btnDoubler->setObjectName(QStringLiteral("btnDoubler"));
@@ -160,7 +161,7 @@ void TForm1::buildPlayArea()
     m_btnDoubler->setFont(designFont(QStringLiteral("Arial"), 12, true));
     setTextColor(m_btnDoubler, Black);
     m_btnDoubler->hide();
-    connect(m_btnDoubler, &QPushButton::clicked, this, &TForm1::btnDoublerClick);
+    connect(m_btnDoubler, &QPushButton::clicked, this, personInput([this] { btnDoublerClick(); }));
 
     m_txtDumpersLeft = new QLineEdit(m_client);
     m_txtDumpersLeft->setObjectName(QStringLiteral("txtDumpersLeft"));

@@ -63,6 +63,7 @@ void TForm1::buildMenu()
     connect(coach, &QAction::triggered, this, [this] { runIfSet(m_commands.coach); });
     connect(command(options, "Review", tr("Re&view")), &QAction::triggered, this,
             [this] { runIfSet(m_commands.review); });
+    buildSpeedMenu(options);
 
     QAction* about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("About"));
