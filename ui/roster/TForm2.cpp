@@ -1,5 +1,7 @@
 #include "TForm2.h"
 
+#include "ComputerPlayerTexts.h"
+#include "ComputerPlayers.h"
 #include "DialogParts.h"
 #include "Fonts.h"
 #include "Labels.h"
@@ -20,6 +22,8 @@ namespace {
 
 // Entries keep the name's own bytes, which name the player's files.
 constexpr int NameBytesRole = Qt::UserRole;
+// Set on the entries of the computer players, which follow the roster's names.
+constexpr int ComputerRole = Qt::UserRole + 1;
 
 // The labels of the boxes, top to bottom.
 const char* const SeatLabelNames[MaxSeats] = {"Label2", "Label3", "Label4",
@@ -98,7 +102,8 @@ void TForm2::addNames(const std::vector<std::string>& names)
 }
 
 // The box's list is rebuilt in one go, sorted once, so that a roster of any length is offered
-// at once; entry by entry, each insertion would search and shift the whole list.
+// at once; entry by entry, each insertion would search and shift the whole list. The computer
+// players follow the roster's names, each offered again if it was dropped.
 void TForm2::offerNames(QComboBox* combo, const std::vector<std::string>& names)
 {
     struct Entry
@@ -110,7 +115,12 @@ void TForm2::offerNames(QComboBox* combo, const std::vector<std::string>& names)
     entries.reserve(static_cast<std::size_t>(combo->count()) + names.size());
     QSet<QByteArray> offered;
     offered.reserve(static_cast<qsizetype>(entries.capacity()));
+    int computersOffered = 0;
     for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i, ComputerRole).toBool()) {
+            ++computersOffered;
+            continue;
+        }
         entries.push_back({combo->itemText(i), combo->itemData(i, NameBytesRole).toByteArray()});
         offered.insert(entries.back().bytes);
     }
@@ -122,29 +132,47 @@ void TForm2::offerNames(QComboBox* combo, const std::vector<std::string>& names)
         offered.insert(bytes);
         entries.push_back({QString::fromStdString(name), bytes});
     }
-    if (entries.size() == before)
+    if (entries.size() == before &&
+        computersOffered == static_cast<int>(std::size(ComputerPlayers)))
         return;
 
     // A box that shows no name goes on showing none, even as its first entry arrives.
     const bool showsNone = combo->currentIndex() < 0;
     const QByteArray chosen =
         showsNone ? QByteArray() : combo->currentData(NameBytesRole).toByteArray();
+    const bool chosenComputer = !showsNone && combo->currentData(ComputerRole).toBool();
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return sortsBefore(a.shown, b.shown); });
     QList<QStandardItem*> items;
-    items.reserve(static_cast<qsizetype>(entries.size()));
+    items.reserve(static_cast<qsizetype>(entries.size() + std::size(ComputerPlayers)));
     int chosenAt = -1;
     for (const Entry& entry : entries) {
-        if (!showsNone && entry.bytes == chosen)
+        if (!showsNone && !chosenComputer && entry.bytes == chosen)
             chosenAt = static_cast<int>(items.size());
         auto* item = new QStandardItem(entry.shown);
         item->setData(entry.bytes, NameBytesRole);
         items.append(item);
     }
+    for (const ComputerPlayer& computer : ComputerPlayers) {
+        const QString name = QString::fromLatin1(computer.name);
+        if (chosenComputer && name.toLatin1() == chosen)
+            chosenAt = static_cast<int>(items.size());
+        items.append(computerEntry(computer));
+    }
     auto* model = qobject_cast<QStandardItemModel*>(combo->model());
     model->removeRows(0, model->rowCount());
     model->invisibleRootItem()->appendRows(items);
     combo->setCurrentIndex(chosenAt);
+}
+
+QStandardItem* TForm2::computerEntry(const ComputerPlayer& computer)
+{
+    const QString name = QString::fromLatin1(computer.name);
+    auto* item = new QStandardItem(ComputerPlayerTexts::listed(name, computer.strength));
+    item->setData(name.toLatin1(), NameBytesRole);
+    item->setData(true, ComputerRole);
+    item->setData(ComputerPlayerTexts::spoken(name, computer.strength), Qt::AccessibleTextRole);
+    return item;
 }
 
 std::string TForm2::shownName(int box) const

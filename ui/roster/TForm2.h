@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardRow.h"
+#include "ComputerPlayers.h"
 #include "OneBased.h"
 
 #include <QColor>
@@ -12,11 +13,13 @@
 
 class QComboBox;
 class QPushButton;
+class QStandardItem;
 
 namespace tumbo {
 
 // The Pick Players dialog: one box per seat. The boxes gather the roster's
-// names over the whole run and keep their choices from one pick to the next.
+// names over the whole run and keep their choices from one pick to the next;
+// the computer players follow the names, marked as such.
 class TForm2 : public QDialog
 {
     Q_OBJECT
@@ -25,7 +28,8 @@ public:
 
     static QColor designColor();
 
-    // Offers each name in every box that has no entry exactly like it.
+    // Offers each name in every box that has no entry exactly like it, the computer players
+    // after them.
     void addNames(const std::vector<std::string>& names);
 
     // Shows the pick modally. The name of each box 1..MaxSeats ("" where it shows none) once
@@ -42,6 +46,7 @@ protected:
 
 private:
     static void offerNames(QComboBox* combo, const std::vector<std::string>& names);
+    static QStandardItem* computerEntry(const ComputerPlayer& computer);
     std::string shownName(int box) const;
 
     OneBased<QComboBox*, MaxSeats> m_boxes;

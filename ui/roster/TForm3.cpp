@@ -1,5 +1,6 @@
 #include "TForm3.h"
 
+#include "ComputerPlayers.h"
 #include "DialogParts.h"
 #include "FailureText.h"
 #include "Fonts.h"
@@ -150,6 +151,13 @@ void TForm3::btnAddPlayerNameClick()
         showMessageBox(this, QMessageBox::Warning, "NameRefusedBox",
                        FailureText::of(usable.error()) +
                            QStringLiteral("\nPlease choose another name."));
+        return;
+    }
+    // A seat of that name would be the computer's, and its history the computer's too.
+    if (isComputerPlayerName(name)) {
+        showMessageBox(
+            this, QMessageBox::Warning, "NameRefusedBox",
+            tr("\"%1\" is the name of a computer player.\nPlease choose another name.").arg(typed));
         return;
     }
     appendName(name);

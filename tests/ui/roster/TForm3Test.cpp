@@ -247,7 +247,7 @@ private slots:
                  QStringList{Roster});
     }
 
-    void aNameThatCannotNameAFileIsRefused_data()
+    void aNameNoPersonMayTakeIsRefused_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
@@ -265,9 +265,13 @@ private slots:
                                              << "control character";
         QTest::newRow("a control character beyond ASCII")
             << QString::fromUtf8("Ann\u0085Bob") << "control character";
+        QTest::newRow("a computer player's") << "Maven"
+                                             << "is the name of a computer player";
+        QTest::newRow("a computer player's in other letters") << "cUBBY"
+                                                              << "is the name of a computer player";
     }
 
-    void aNameThatCannotNameAFileIsRefused()
+    void aNameNoPersonMayTakeIsRefused()
     {
         QFETCH(QString, typed);
         QFETCH(QString, reason);
