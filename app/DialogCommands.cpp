@@ -1,5 +1,6 @@
 #include "DialogCommands.h"
 
+#include "ComputerPlayers.h"
 #include "FailureText.h"
 #include "Game.h"
 #include "MessageBoxes.h"
@@ -30,9 +31,10 @@ void PickforPlay1Click(TForm2& pick, TForm1& form1, Game& game)
         showMessageBox(&form1, QMessageBox::Critical, "ErrorBox", FailureText::of(roster.error()));
         return;
     }
+    // A roster name that is a computer's would seat the computer: the dialog offers it as such.
     std::vector<std::string> offerable;
     for (const std::string& name : roster.value()) {
-        if (isOfferableName(name))
+        if (isOfferableName(name) && !computerStrengthOf(name))
             offerable.push_back(name);
     }
     pick.addNames(offerable);

@@ -3,13 +3,14 @@
 #include "DialogCommands.h"
 #include "GameSnapshot.h"
 #include "RosterFile.h"
+#include "SpeedSetting.h"
 
 namespace tumbo {
 
-Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
+Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QSettings& settings,
                  CoachTable::Sources coachTable)
-    : m_sounds(player), m_game(m_form1, m_sounds, random, clock),
-      m_coachTable(std::move(coachTable))
+    : m_sounds(player), m_settings(settings), m_game(m_form1, m_sounds, random, clock),
+      m_coachTable(coachTable), m_policies({coachTable.files, coachTable.cacheFile})
 {
     m_form1.attach(m_game);
     WindowColors& colors = m_form1.windowColors();
@@ -24,14 +25,24 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
         PickforPlay1Click(m_form2, m_form1, m_game);
         followPlay();
     };
-    commands.statBoard = [this] { DisplayStatBoardClick(m_form4, m_game); };
+    commands.statBoard = [this] {
+        m_computerTurns.statBoardOpening(m_form4);
+        DisplayStatBoardClick(m_form4, m_game);
+    };
     commands.about = [this] { m_aboutBox.AboutClick(m_version); };
     commands.coach = [this] {
         m_coach.showCoach();
         followPlay();
     };
     commands.review = [this] { showReview(); };
+    commands.computerSpeed = [this](ComputerSpeed speed) {
+        writeComputerSpeed(m_settings, speed);
+        m_computerTurns.setSpeed(speed);
+    };
     m_form1.setCommands(std::move(commands));
+    const ComputerSpeed speed = readComputerSpeed(m_settings);
+    m_form1.setComputerSpeed(speed);
+    m_computerTurns.setSpeed(speed);
 
     QObject::connect(&m_form1, &TForm1::played, &m_coach, [this] { followPlay(); });
     QObject::connect(&m_coach, &CoachWindow::rerollsAdvised, &m_form1,

@@ -2,6 +2,8 @@
 
 #include "CoachTable.h"
 #include "CoachWindow.h"
+#include "ComputerPolicies.h"
+#include "ComputerTurns.h"
 #include "DecisionLog.h"
 #include "Game.h"
 #include "SoundEffects.h"
@@ -12,23 +14,26 @@
 #include "TForm4.h"
 #include "VInfoF.h"
 
+class QSettings;
+
 namespace tumbo {
 
 class Clock;
 class DiceRandom;
 
-// The whole program: the game, its sounds and its windows, made once for the run.
-// The sound, the dice, the clock and where the coach's table lies come from outside, so tests
-// can script them.
+// The whole program: the game, its sounds, its windows and the computer players, made once
+// for the run. The sound, the dice, the clock, the settings and where the coach's table lies
+// come from outside, so tests can script them.
 class Program
 {
 public:
-    Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
+    Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QSettings& settings,
             CoachTable::Sources coachTable = {});
 
     TForm1& mainWindow() { return m_form1; }
     Game& game() { return m_game; }
     CoachWindow& coachWindow() { return m_coach; }
+    ComputerTurns& computerTurns() { return m_computerTurns; }
 
     // Shows the main window, prepares the game and asks for the first players.
     void start();
@@ -43,6 +48,7 @@ private:
 
     SoundGate m_sounds;
     VersionInfo m_version;
+    QSettings& m_settings;
 
     // The windows, in the order they are made; the dialogs stand over the main window.
     TForm1 m_form1{m_sounds};
@@ -55,6 +61,8 @@ private:
     CoachWindow m_coach{m_coachTable, &m_form1};
     strategy::DecisionLog m_decisions;
     int m_reviewed = 0; // the seat whose completed column the coach was last shown
+    strategy::ComputerPolicies m_policies;
+    ComputerTurns m_computerTurns{m_game, m_form1, m_policies};
 };
 
 } // namespace tumbo

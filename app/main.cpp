@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +82,10 @@ int main(int argc, char* argv[])
         coachTable.cacheFile = cache + "/" + tumbo::strategy::TableFileName;
     tumbo::ClockSeededRandom random;
     tumbo::SystemClock clock;
-    tumbo::Program program(player, random, clock, std::move(coachTable));
+    // ~/.config/tumbo/tumbo.conf, beside the data and cache folders of the same name.
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                       QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    tumbo::Program program(player, random, clock, settings, std::move(coachTable));
     program.start();
     return app->exec();
 }

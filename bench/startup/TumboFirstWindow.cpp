@@ -7,6 +7,7 @@
 #include "QuitOnFirstPaint.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char* argv[])
 {
@@ -17,7 +18,9 @@ int main(int argc, char* argv[])
          QStringLiteral(TUMBO_BUILD_SOUND_DIR)});
     tumbo::ClockSeededRandom random;
     tumbo::SystemClock clock;
-    tumbo::Program program(player, random, clock);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tumbo"),
+                       QStringLiteral("tumbo"));
+    tumbo::Program program(player, random, clock, settings);
     program.mainWindow().show();
     tumbo::bench::QuitOnFirstPaint quit(program.mainWindow().centralWidget());
     return app.exec();

@@ -33,6 +33,11 @@ const QString PickMessage =
 // Six box choices, "" for a box left showing no name.
 using Choices = QStringList;
 
+// What every box offers after the roster's names.
+const QStringList Computers = {QString::fromUtf8("\u2699 Cubby (beginner)"),
+                               QString::fromUtf8("\u2699 Rollo (good)"),
+                               QString::fromUtf8("\u2699 Maven (best)")};
+
 } // namespace
 
 class PickForPlayTest : public QObject
@@ -175,7 +180,7 @@ private slots:
             writeFile(Roster, content);
         pickForPlay([&](TForm2* pick) {
             for (int n = 1; n <= 6; ++n) {
-                QCOMPARE(entries(box(pick, n)), offered);
+                QCOMPARE(entries(box(pick, n)), offered + Computers);
                 QCOMPARE(box(pick, n)->currentIndex(), -1);
             }
             pick->close();
@@ -193,7 +198,7 @@ private slots:
         });
         writeFile(Roster, "Bob\r\nAnn\r\n");
         pickForPlay([&](TForm2* pick) {
-            QCOMPARE(entries(box(pick, 1)), (QStringList{"Ann", "Bob"}));
+            QCOMPARE(entries(box(pick, 1)), (QStringList{"Ann", "Bob"} + Computers));
             QCOMPARE(box(pick, 1)->currentText(), QStringLiteral("Bob"));
             QCOMPARE(box(pick, 2)->currentIndex(), -1);
             pick->close();
@@ -214,7 +219,7 @@ private slots:
         givePicture(QStringLiteral("P099999"));
         pickForPlay([&](TForm2* pick) {
             for (int n = 1; n <= MaxSeats; ++n)
-                QCOMPARE(entries(box(pick, n)), offered);
+                QCOMPARE(entries(box(pick, n)), offered + Computers);
             choose(box(pick, 6), QStringLiteral("P099999"));
             pressOkay(pick);
         });
@@ -232,19 +237,72 @@ private slots:
             box(pick, 1)->setFocus();
             QTest::keyClick(box(pick, 1), Qt::Key_Delete);
             QCOMPARE(box(pick, 1)->currentIndex(), -1);
-            QCOMPARE(entries(box(pick, 1)), QStringList{"Bob"});
+            QCOMPARE(entries(box(pick, 1)), QStringList{"Bob"} + Computers);
             QVERIFY2(pick->isVisible(), "Delete does not close the pick");
             QTest::keyClick(box(pick, 1), Qt::Key_Delete);
-            QCOMPARE(entries(box(pick, 1)), QStringList{"Bob"});
+            QCOMPARE(entries(box(pick, 1)), QStringList{"Bob"} + Computers);
             pressOkay(pick);
         });
         QCOMPARE(seatedNames(), QStringList{"Bob"});
 
         pickForPlay([&](TForm2* pick) {
-            QCOMPARE(entries(box(pick, 1)), (QStringList{"Ann", "Bob"}));
+            QCOMPARE(entries(box(pick, 1)), (QStringList{"Ann", "Bob"} + Computers));
             QCOMPARE(box(pick, 1)->currentIndex(), -1);
             pick->close();
         });
+    }
+
+    // A roster line spelt like a computer would seat the computer: it is offered as the computer.
+    void computersFollowTheRosterNamesAndSitMarkedAsComputers()
+    {
+        writeFile(Roster, "Maven\r\nAnn\r\n");
+        for (const char* name : {"Ann", "Maven", "Cubby"})
+            givePicture(QString::fromLatin1(name));
+        pickForPlay([&](TForm2* pick) {
+            for (int n = 1; n <= 6; ++n)
+                QCOMPARE(entries(box(pick, n)), QStringList{"Ann"} + Computers);
+            QCOMPARE(box(pick, 1)->itemData(3, Qt::AccessibleTextRole).toString(),
+                     QStringLiteral("Maven, computer player, best"));
+            choose(box(pick, 1), QStringLiteral("Ann"));
+            choose(box(pick, 2), Computers[2]);
+            choose(box(pick, 4), Computers[0]);
+            pressOkay(pick);
+        });
+
+        QCOMPARE(m_message, QString());
+        QCOMPARE(seatedNames(), (QStringList{"Ann", "Maven", "Cubby"}));
+        auto* person = find<MemoField>(&m_window->form(), "P1Name");
+        auto* best = find<MemoField>(&m_window->form(), "P2Name");
+        QCOMPARE(person->firstLine(), QStringLiteral("Ann"));
+        QCOMPARE(person->toolTip(), QString());
+        QCOMPARE(person->accessibleName(), QStringLiteral("Seat 1 name: Ann"));
+        QCOMPARE(best->firstLine(), QString::fromUtf8("\u2699Maven"));
+        QCOMPARE(best->toolTip(), QStringLiteral("computer player, best"));
+        QCOMPARE(best->accessibleName(),
+                 QStringLiteral("Seat 2 name: Maven, computer player, best"));
+        QCOMPARE(find<MemoField>(&m_window->form(), "P3Name")->toolTip(),
+                 QStringLiteral("computer player, beginner"));
+    }
+
+    void aComputerDroppedFromABoxIsOfferedAgainAtTheNextPick()
+    {
+        writeFile(Roster, "Ann\r\n");
+        givePicture(QStringLiteral("Ann"));
+        pickForPlay([&](TForm2* pick) {
+            choose(box(pick, 1), Computers[1]);
+            box(pick, 1)->setFocus();
+            QTest::keyClick(box(pick, 1), Qt::Key_Delete);
+            QCOMPARE(entries(box(pick, 1)), (QStringList{"Ann", Computers[0], Computers[2]}));
+            choose(box(pick, 2), QStringLiteral("Ann"));
+            pressOkay(pick);
+        });
+        pickForPlay([&](TForm2* pick) {
+            QCOMPARE(entries(box(pick, 1)), QStringList{"Ann"} + Computers);
+            QCOMPARE(box(pick, 2)->currentText(), QStringLiteral("Ann"));
+            choose(box(pick, 3), Computers[1]);
+            pressOkay(pick);
+        });
+        QCOMPARE(seatedNames(), (QStringList{"Ann", "Rollo"}));
     }
 
     void missingPicturesAreListedInSeatOrder_data()

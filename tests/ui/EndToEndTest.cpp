@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTimer>
 #include <QtTest>
 
@@ -293,6 +294,7 @@ private:
     RecordingPlayer m_player;
     ScriptedDice m_dice;
     FixedClock m_clock;
+    std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<Program> m_program;
     std::unique_ptr<ModalAnswers> m_modals;
     OneBased<SeatSpent, 2> m_spent;
@@ -612,12 +614,15 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_dir = std::make_unique<TempWorkDir>();
         m_modals = std::make_unique<ModalAnswers>();
-        m_program = std::make_unique<Program>(m_player, m_dice, m_clock);
+        m_settings =
+            std::make_unique<QSettings>(QStringLiteral("tumbo.conf"), QSettings::IniFormat);
+        m_program = std::make_unique<Program>(m_player, m_dice, m_clock, *m_settings);
     }
 
     void cleanup()
     {
         m_program.reset();
+        m_settings.reset();
         m_modals.reset();
         m_dir.reset();
     }

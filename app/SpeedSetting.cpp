@@ -1,0 +1,33 @@
+#include "SpeedSetting.h"
+
+#include <QSettings>
+#include <QString>
+
+namespace tumbo {
+
+namespace {
+
+const QString SpeedKey = QStringLiteral("computerPlayers/speed");
+
+// The words the settings file holds, by speed.
+const char* const SpeedWords[ComputerSpeedCount] = {"slow", "normal", "fast", "instant"};
+
+} // namespace
+
+ComputerSpeed readComputerSpeed(const QSettings& settings)
+{
+    const QString kept = settings.value(SpeedKey).toString();
+    for (int speed = 0; speed < ComputerSpeedCount; ++speed) {
+        if (kept == QLatin1String(SpeedWords[speed]))
+            return static_cast<ComputerSpeed>(speed);
+    }
+    return ComputerSpeed::Normal;
+}
+
+void writeComputerSpeed(QSettings& settings, ComputerSpeed speed)
+{
+    settings.setValue(SpeedKey, QLatin1String(SpeedWords[static_cast<int>(speed)]));
+    settings.sync();
+}
+
+} // namespace tumbo

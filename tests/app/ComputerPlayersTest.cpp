@@ -1,0 +1,309 @@
+#include "Controls.h"
+#include "Program.h"
+#include "RecordingPlayer.h"
+#include "RosterFiles.h"
+#include "Rules.h"
+#include "TForm4.h"
+#include "support/FixedClock.h"
+#include "support/GameFixture.h"
+#include "support/TempWorkDir.h"
+
+#include "DiceRandom.h"
+#include "ModalHelpers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tumbo;
+using namespace tumbo::test;
+
+namespace {
+
+// The games are the same on every run: the dice come from a fixed seed.
+constexpr std::uint64_t DiceSeed = 7;
+
+std::string historyOf(const std::string& player)
+{
+    return readFile(std::string(player + ".DAT"));
+}
+
+// The board is closed by the test when it comes up, and who it was for is kept.
+class StatBoardCloser
+{
+public:
+    QStringList shownFor;
+
+    StatBoardCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* board = qobject_cast<TForm4*>(QApplication::activeModalWidget());
+            if (board == nullptr)
+                return;
+            shownFor << find<QLabel>(board, QStringLiteral("lblPlayer"))->text();
+            click(find(board, QStringLiteral("Button1")));
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+class ComputerPlayersTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempWorkDir> m_dir;
+    RecordingPlayer m_player;
+    std::unique_ptr<ClockSeededRandom> m_dice;
+    FixedClock m_clock;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<Program> m_program;
+
+    TForm1& form() { return m_program->mainWindow(); }
+    Game& game() { return m_program->game(); }
+    const GameState& state() { return game().state(); }
+    bool gameOver() { return game().playArea().rollDice == RollDiceState::GameOver; }
+    bool personToPlay() { return !state().GameIdle && state().CurrentSeat == 1; }
+
+    void startProgram(const char* speed, CoachTable::Sources tables = {})
+    {
+        m_settings->setValue(QStringLiteral("computerPlayers/speed"), QString::fromLatin1(speed));
+        m_program =
+            std::make_unique<Program>(m_player, *m_dice, m_clock, *m_settings, std::move(tables));
+        form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        m_program->StartUp();
+    }
+
+    void seat(const std::vector<std::string>& names)
+    {
+        QVERIFY(form().seatPlayers(names));
+        game().NewGame();
+    }
+
+    // The person of seat 1 plays as the script says: every other turn one roll of dice 1 and
+    // 2 again, then the dice go into the first row she may enter, all by clicks.
+    void personPlaysATurn()
+    {
+        QVERIFY(personToPlay());
+        QVERIFY(!form().boardHeld());
+        if (enterableRows(game().seatPosition(1)).size() % 2 == 1) {
+            click(find(&form(), QStringLiteral("Image1")));
+            click(find(&form(), QStringLiteral("Image2")));
+            click(find(&form(), QStringLiteral("btnRollDice")));
+        }
+        const BoardRow row = enterableRows(game().seatPosition(1)).front();
+        click(find(&form(), QString::fromStdString(cellName(1, row))));
+    }
+
+    // A person's clicks and keys change nothing while a computer plays.
+    void personIsRefused()
+    {
+        QVERIFY(form().boardHeld());
+        const int seat = state().CurrentSeat;
+        const GamePosition before = game().position();
+        click(find(&form(), QStringLiteral("Image2")));
+        click(find(&form(), QStringLiteral("btnRollDice")));
+        click(find(&form(), QStringLiteral("btnDoubler")));
+        QTest::keyClick(&form(), Qt::Key_3);
+        QTest::keyClick(&form(), Qt::Key_Return);
+        const BoardRow row = enterableRows(game().seatPosition(seat)).front();
+        click(find(&form(), QString::fromStdString(cellName(seat, row))));
+        QVERIFY2(game().position() == before, "a person's input changed a computer's turn");
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<TempWorkDir>();
+        m_dice = std::make_unique<ClockSeededRandom>(DiceSeed);
+        m_settings =
+            std::make_unique<QSettings>(QStringLiteral("tumbo.conf"), QSettings::IniFormat);
+        m_player.played.clear();
+        writeFile(QStringLiteral("PlayerNm.Dat"), QByteArray("Ann\r\n"));
+        for (const char* name : {"Ann", "Cubby", "Rollo", "Maven"})
+            givePicture(QString::fromLatin1(name));
+    }
+
+    void cleanup()
+    {
+        m_program.reset();
+        m_settings.reset();
+        m_dir.reset();
+    }
+
+    void aPersonPlaysComputersToTheEndOfAGame_data()
+    {
+        QTest::addColumn<QStringList>("seats");
+        QTest::newRow("against the beginner and the good player")
+            << QStringList{"Ann", "Cubby", "Rollo"};
+        QTest::newRow("against the best") << QStringList{"Ann", "Maven"};
+    }
+
+    void aPersonPlaysComputersToTheEndOfAGame()
+    {
+        QFETCH(QStringList, seats);
+        CoachTable::Sources tables;
+        if (seats.contains(QStringLiteral("Maven"))) {
+#ifdef TUMBO_COACH_TABLE
+            tables.files = {TUMBO_COACH_TABLE};
+#else
+            QSKIP("the best needs the coach's table, which only an optimised build makes");
+#endif
+        }
+        startProgram("instant", tables);
+        QVERIFY(find<QAction>(&form(), QStringLiteral("SpeedInstant"))->isChecked());
+        std::vector<std::string> names;
+        for (const QString& name : seats)
+            names.push_back(name.toStdString());
+        StatBoardCloser boards;
+        seat(names);
+
+        while (!gameOver()) {
+            personPlaysATurn();
+            if (QTest::currentTestFailed())
+                return;
+            if (!gameOver() && state().CurrentSeat != 1) {
+                personIsRefused();
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(personToPlay() || gameOver(), 30000);
+        }
+
+        QVERIFY(!form().boardHeld());
+        // Every seat's board once; a seat whose Tumbo cell a bonus filled completes a round early.
+        QStringList shownFor = boards.shownFor;
+        shownFor.sort();
+        seats.sort();
+        QCOMPARE(shownFor, seats);
+        for (int seat = 1; seat <= static_cast<int>(names.size()); ++seat) {
+            QVERIFY(game().columnComplete(seat));
+            QCOMPARE(historyOf(names[seat - 1]),
+                     historyLine(state().RowScores[seat][BoardRow::Grand]));
+        }
+        QVERIFY2(m_player.played.count(QStringLiteral("Rolldice.wav (async)")) > 15 * 5,
+                 "the computers' dice roll with their sound");
+    }
+
+    void aGameOfComputersAlonePlaysItselfToTheEnd()
+    {
+        startProgram("instant");
+        auto* board = find<TForm4>(&form(), QStringLiteral("Form4"));
+        QSignalSpy boardsShown(board, &TForm4::figuresShown);
+        seat({"Cubby", "Rollo"});
+        QVERIFY(form().boardHeld());
+        QTRY_VERIFY_WITH_TIMEOUT(gameOver(), 60000);
+        QCOMPARE(boardsShown.count(), 2);
+        QVERIFY(!board->isVisible());
+        QCOMPARE(historyOf("Cubby"), historyLine(state().RowScores[1][BoardRow::Grand]));
+        QCOMPARE(historyOf("Rollo"), historyLine(state().RowScores[2][BoardRow::Grand]));
+    }
+
+    void newOrExitInAComputersTurn_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("New, and yes") << "New1" << true;
+        QTest::newRow("New, and no") << "New1" << false;
+        QTest::newRow("Exit, and yes") << "Exit1" << true;
+        QTest::newRow("Exit, and no") << "Exit1" << false;
+    }
+
+    // Slow steps, so that none but the ones the test takes happens while it looks.
+    void newOrExitInAComputersTurn()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, yes);
+        startProgram("slow");
+        seat({"Ann", "Rollo"});
+        personPlaysATurn();
+        const int annScore = state().RowScores[1][BoardRow::Grand];
+        m_program->computerTurns().step();
+        QCOMPARE(state().CurrentSeat, 2);
+        personIsRefused();
+
+        WhenModalOpens question(
+            [](QWidget* modal) { return modal->objectName() == QStringLiteral("ConfirmBox"); },
+            [yes](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+        find<QAction>(&form(), command)->trigger();
+        QVERIFY(question.opened());
+
+        if (!yes) {
+            QCOMPARE(historyOf("Ann"), std::string());
+            QVERIFY(form().isVisible());
+            m_program->computerTurns().setSpeed(ComputerSpeed::Instant);
+            QTRY_VERIFY_WITH_TIMEOUT(personToPlay(), 10000);
+            QCOMPARE(historyOf("Rollo"), std::string());
+            QCOMPARE(state().RowScores[1][BoardRow::Grand], annScore);
+            return;
+        }
+        QCOMPARE(historyOf("Ann"), historyLine(annScore));
+        QCOMPARE(historyOf("Rollo"), historyLine(0));
+        QVERIFY(!form().boardHeld());
+        const GamePosition after = game().position();
+        const QStringList sounds = m_player.played;
+        if (command == QStringLiteral("New1")) {
+            QVERIFY(personToPlay());
+            QCOMPARE(state().RollCount, 1);
+        } else {
+            QVERIFY(!form().isVisible());
+            QCOMPARE(sounds.last(), QStringLiteral("ByeTune"));
+        }
+        // The step that was due when the question came goes nowhere.
+        QTest::qWait(ComputerTurns::stepInterval(ComputerSpeed::Slow) + 300);
+        m_program->computerTurns().step();
+        QVERIFY(game().position() == after);
+        QCOMPARE(m_player.played, sounds);
+    }
+
+    void theSpeedIsKeptBetweenRuns_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("slow") << "slow"
+                              << "SpeedSlow";
+        QTest::newRow("fast") << "fast"
+                              << "SpeedFast";
+        QTest::newRow("instant") << "instant"
+                                 << "SpeedInstant";
+        QTest::newRow("none kept is normal") << ""
+                                             << "SpeedNormal";
+        QTest::newRow("no speed is normal") << "warp"
+                                            << "SpeedNormal";
+    }
+
+    void theSpeedIsKeptBetweenRuns()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QString, checked);
+        startProgram(kept.toLatin1().constData());
+        QVERIFY(find<QAction>(&form(), checked)->isChecked());
+
+        find<QAction>(&form(), QStringLiteral("SpeedFast"))->trigger();
+        QCOMPARE(m_program->computerTurns().speed(), ComputerSpeed::Fast);
+        m_program.reset();
+        QSettings again(QStringLiteral("tumbo.conf"), QSettings::IniFormat);
+        QCOMPARE(again.value(QStringLiteral("computerPlayers/speed")).toString(),
+                 QStringLiteral("fast"));
+    }
+};
+
+QTEST_MAIN(ComputerPlayersTest)
+#include "ComputerPlayersTest.moc"
