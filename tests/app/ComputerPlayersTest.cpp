@@ -3,6 +3,7 @@
 #include "RecordingPlayer.h"
 #include "RosterFiles.h"
 #include "Rules.h"
+#include "TForm2.h"
 #include "TForm4.h"
 #include "support/FixedClock.h"
 #include "support/GameFixture.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -271,6 +273,37 @@ private slots:
         m_program->computerTurns().step();
         QVERIFY(game().position() == after);
         QCOMPARE(m_player.played, sounds);
+    }
+
+    // Pick for Play is offered in a game once Add Players is done; the new pick replaces the
+    // game, and nothing of it goes on file.
+    void aNewPickInAComputersTurnStartsTheGameOfThePick()
+    {
+        startProgram("slow");
+        seat({"Ann", "Rollo"});
+        personPlaysATurn();
+        m_program->computerTurns().step();
+        QCOMPARE(state().CurrentSeat, 2);
+        game().setPickForPlayEnabled(true);
+
+        WhenModalOpens pick(WhenModalOpens::a<TForm2>(), [](QWidget* modal) {
+            auto* first = find<QComboBox>(modal, QStringLiteral("ComboBox1"));
+            first->setCurrentIndex(first->findText(QString::fromUtf8("\u2699 Cubby (beginner)")));
+            auto* second = find<QComboBox>(modal, QStringLiteral("ComboBox2"));
+            second->setCurrentIndex(second->findText(QStringLiteral("Ann")));
+            click(find(modal, QStringLiteral("btnExit")));
+        });
+        find<QAction>(&form(), QStringLiteral("PickforPlay1"))->trigger();
+        QVERIFY(pick.opened());
+
+        QCOMPARE(state().PlayerName[1], std::string("Cubby"));
+        QCOMPARE(state().PlayerName[2], std::string("Ann"));
+        QVERIFY(form().boardHeld());
+        m_program->computerTurns().setSpeed(ComputerSpeed::Instant);
+        QTRY_VERIFY_WITH_TIMEOUT(!state().GameIdle && state().CurrentSeat == 2, 10000);
+        QVERIFY(!form().boardHeld());
+        QCOMPARE(historyOf("Ann"), std::string());
+        QCOMPARE(historyOf("Rollo"), std::string());
     }
 
     void theSpeedIsKeptBetweenRuns_data()
