@@ -66,16 +66,7 @@ public:
     }
 };
 
-class SeatPlayerGame : public ::testing::Test
-{
-protected:
-    TempWorkDir dir;
-    FakeView view;
-    SoundGate sounds{view};
-    ScriptedDice dice;
-    FixedClock clock;
-    Game game{view, sounds, dice, clock};
-};
+using SeatPlayerGame = GameFixture;
 
 TEST_F(SeatPlayerGame, playsItsTurnOneStepOfAPersonAtATime)
 {
