@@ -10,7 +10,7 @@ namespace tumbo {
 Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QSettings& settings,
                  CoachTable::Sources coachTable)
     : m_sounds(player), m_settings(settings), m_game(m_form1, m_sounds, random, clock),
-      m_coachTable(coachTable), m_policies({coachTable.files, coachTable.cacheFile})
+      m_coachTable(std::move(coachTable)), m_policies([this] { return coachParts(); })
 {
     m_form1.attach(m_game);
     WindowColors& colors = m_form1.windowColors();
@@ -48,6 +48,14 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QS
     QObject::connect(&m_coach, &CoachWindow::rerollsAdvised, &m_form1,
                      &TForm1::markDiceToRollAgain);
     QObject::connect(&m_form1, &TForm1::closing, &m_coach, &QWidget::close);
+}
+
+strategy::CoachParts Program::coachParts()
+{
+    m_coachTable.prepare();
+    if (m_coachTable.state() != CoachTable::State::Ready)
+        return {};
+    return {&m_coachTable.model(), &m_coachTable.table()};
 }
 
 QString Program::playerIn(int seat) const

@@ -45,6 +45,8 @@ private:
     void followPlay();
     void showReview();
     QString playerIn(int seat) const;
+    // The best computer player plays from the coach's table, made ready on its first turn.
+    strategy::CoachParts coachParts();
 
     SoundGate m_sounds;
     VersionInfo m_version;

@@ -40,8 +40,8 @@ Tally playGames(ComputerStrength strength, const strategy::Model& model,
                 const strategy::ValueTable& table, long long first, long long stride,
                 long long count, const std::string& playerName)
 {
-    const std::unique_ptr<strategy::Policy> policy = strategy::makePolicy(strength, model, &table);
-    strategy::SeatPlayer player(*policy);
+    strategy::ComputerPolicies policies([&] { return strategy::CoachParts{&model, &table}; });
+    strategy::SeatPlayer player(*policies.policy(strength));
     NullView view;
     SoundGate sounds(view);
     ClockSeededRandom random(0);

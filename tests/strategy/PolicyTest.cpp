@@ -1,10 +1,4 @@
-#include "BeginnerPolicy.h"
-#include "BestPolicy.h"
-#include "CategoryRules.h"
 #include "ComputerPolicies.h"
-#include "GoodPolicy.h"
-#include "Rules.h"
-#include "TurnPlan.h"
 
 #include "support/CellRow.h"
 #include "support/SharedModel.h"
@@ -13,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -63,8 +55,10 @@ TEST_P(Policies, makeTheKnownChoiceOfTheirStrength)
     std::optional<strategy::ValueTable> table;
     if (c.strength == ComputerStrength::Best)
         table = tableFrom(seat);
-    const std::unique_ptr<strategy::Policy> policy =
-        strategy::makePolicy(c.strength, sharedModel(), table ? &*table : nullptr);
+    strategy::ComputerPolicies policies([&] {
+        return strategy::CoachParts{&sharedModel(), table ? &*table : nullptr};
+    });
+    strategy::Policy* policy = policies.policy(c.strength);
     policy->startTurn(seat);
     const DiceText dice = parseDice(c.dice);
     if (c.reroll != nullptr) {

@@ -1,12 +1,10 @@
 #include "SeatPlayer.h"
-#include "BeginnerPolicy.h"
 #include "ComputerPolicies.h"
 #include "DiceRandom.h"
 #include "Game.h"
 #include "PlayerFiles.h"
 #include "Rules.h"
 
-#include "support/SharedModel.h"
 #include "support/TakeStep.h"
 
 #include "support/FakeView.h"
@@ -17,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,13 +139,12 @@ TEST_P(ComputerGames, playToTheEndWithEveryColumnOnFile)
     FixedClock clock;
     Game game(view, sounds, random, clock);
     std::vector<std::string> names;
-    std::vector<std::unique_ptr<strategy::Policy>> policies;
+    strategy::ComputerPolicies policies([] { return strategy::CoachParts{}; });
     std::vector<strategy::SeatPlayer> players;
     players.reserve(GetParam().size());
     for (ComputerStrength strength : GetParam()) {
         names.push_back("Seat" + std::to_string(names.size() + 1));
-        policies.push_back(strategy::makePolicy(strength, sharedModel(), nullptr));
-        players.emplace_back(*policies.back());
+        players.emplace_back(*policies.policy(strength));
     }
     ASSERT_TRUE(game.SeatPlayers(names));
     game.NewGame();
