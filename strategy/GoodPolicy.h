@@ -5,7 +5,6 @@
 #include "TurnPlan.h"
 #include "ValueSets.h"
 
-#include <array>
 #include <vector>
 
 namespace tumbo::strategy {
@@ -32,12 +31,10 @@ public:
     Reroll reroll(const DieValues& dice, const DieValues& colours, int rollsLeft) override;
     ChosenEntry entry(const DieValues& dice, const DieValues& colours) override;
 
+private:
     // What the column is worth to the player: its Grand total and the worths of what it keeps.
     double worthOf(const SeatPosition& seat) const;
-    // Of the turn started: its worth before the first roll.
-    double turnWorth() const { return m_plan.turnWorth(); }
 
-private:
     struct Best
     {
         ChosenEntry entry;
