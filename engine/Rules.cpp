@@ -123,4 +123,18 @@ int nextSeatToPlay(const GamePosition& game, int after)
     return 0;
 }
 
+std::vector<int> winningSeats(const GamePosition& game)
+{
+    std::vector<int> seats;
+    for (int seat = 1; seat <= game.seatCount; ++seat) {
+        const std::int32_t grand = game.seats[seat].scores[BoardRow::Grand];
+        if (!seats.empty() && grand < game.seats[seats.front()].scores[BoardRow::Grand])
+            continue;
+        if (!seats.empty() && grand > game.seats[seats.front()].scores[BoardRow::Grand])
+            seats.clear();
+        seats.push_back(seat);
+    }
+    return seats;
+}
+
 } // namespace tumbo

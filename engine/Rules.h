@@ -59,4 +59,8 @@ bool upperBonusOutOfReach(const SeatPosition& seat);
 // The next seat after `after` in seat order whose column is not complete; 0 when none is.
 int nextSeatToPlay(const GamePosition& game, int after);
 
+// The seats with the highest Grand total, in seat order: several when they tie, none when no
+// seat plays.
+std::vector<int> winningSeats(const GamePosition& game);
+
 } // namespace tumbo

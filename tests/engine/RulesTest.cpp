@@ -326,5 +326,42 @@ const NextSeatCase nextSeatCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, NextSeatToPlay, ::testing::ValuesIn(nextSeatCases),
                          caseName<NextSeatCase>);
 
+struct WinnerCase
+{
+    const char* name;
+    std::vector<int> grandTotals; // of seats 1.., as many as play
+    std::vector<int> winners;
+};
+
+class WinningSeats : public ::testing::TestWithParam<WinnerCase>
+{
+};
+
+TEST_P(WinningSeats, areTheHighestGrandTotalsInSeatOrder)
+{
+    const WinnerCase& c = GetParam();
+    GamePosition game;
+    game.seatCount = static_cast<std::uint8_t>(c.grandTotals.size());
+    for (int seat = 1; seat <= game.seatCount; ++seat)
+        game.seats[seat] = column("Dumper:" + std::to_string(c.grandTotals[seat - 1]), 2);
+    // A seat out of play never wins, whatever its column still holds from an earlier game.
+    if (game.seatCount < MaxSeats)
+        game.seats[MaxSeats] = column("Dumper:999", 2);
+    EXPECT_EQ(c.winners, winningSeats(game));
+}
+
+const WinnerCase winnerCases[] = {
+    {"the_highest_total_wins", {212, 305, 240}, {2}},
+    {"the_first_seat_can_win", {305, 212}, {1}},
+    {"equal_totals_win_together", {240, 305, 100, 305}, {2, 4}},
+    {"all_equal_all_win", {0, 0, 0}, {1, 2, 3}},
+    {"one_seat_wins_alone", {57}, {1}},
+    {"the_last_seat_can_win", {10, 20, 30, 40, 50, 60}, {6}},
+    {"no_seat_no_winner", {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WinningSeats, ::testing::ValuesIn(winnerCases),
+                         caseName<WinnerCase>);
+
 } // namespace
 } // namespace tumbo::test
