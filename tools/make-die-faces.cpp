@@ -1,29 +1,31 @@
 // Draws the twelve die face pictures (values 1..6, green and pink) and writes them as
-// 72 x 72 baseline JFIF JPEG files: die1g.jpg .. die6p.jpg in the given directory.
+// 144 x 144 baseline JFIF JPEG files: die1g.jpg .. die6p.jpg in the given directory.
+// Outside the rounded face the picture is black, the outline's own colour: the board cuts it
+// away, and what its soft edge keeps of it blends into the outline instead of showing white.
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "../ui/main/DieFaceShape.h"
 #include "die-drawing.h"
 #include "jpeg-writer.h"
 
 namespace tumbo {
 namespace {
 
-constexpr int kSize = 72;
+constexpr int kSize = die_face::PictureSize;
 // Each pixel is the mean of kSamples x kSamples points, which smooths the edges.
 constexpr int kSamples = 8;
-constexpr double kMargin = 1.0;
-constexpr double kCornerRadius = 11.0;
-constexpr double kOutlineWidth = 1.6;
-constexpr double kPipRadius = 6.4;
+constexpr double kMargin = die_face::Margin;
+constexpr double kCornerRadius = die_face::CornerRadius;
+constexpr double kOutlineWidth = 3.2;
+constexpr double kPipRadius = 12.8;
 // Distance of the outer pips from the centre, in each axis.
-constexpr double kPipOffset = 18.5;
+constexpr double kPipOffset = 37.0;
 constexpr int kQuality = 92;
 
-constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kBlack{0, 0, 0};
 
 struct Face
@@ -49,8 +51,6 @@ double roundedSquareDistance(Point p)
 Colour colourAt(Point p, const std::vector<Point>& pips, Colour face)
 {
     const double edge = roundedSquareDistance(p);
-    if (edge >= 0)
-        return kWhite;
     if (edge > -kOutlineWidth)
         return kBlack;
     const double centre = kSize / 2.0;

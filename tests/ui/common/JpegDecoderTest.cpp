@@ -85,8 +85,8 @@ bool isPink(QRgb c)
 }
 
 // The inner part of a die face: clear of the outline and the rounded corners.
-constexpr int kInnerFrom = 8;
-constexpr int kInnerTo = 64;
+constexpr int kInnerFrom = 16;
+constexpr int kInnerTo = 128;
 
 // Counts separate dark blobs in the inner part of the face.
 int countPips(const QImage& image)
@@ -184,7 +184,8 @@ void JpegDecoderTest::dieFacesDecodeInAnyLetterCase()
     QVERIFY2(result.ok(), result.error.c_str());
     QCOMPARE(result.warning, std::string());
     const QImage& face = result.image;
-    QCOMPARE(face.size(), QSize(72, 72));
+    // Twice the size the face is shown at, for screens of twice the density.
+    QCOMPARE(face.size(), QSize(144, 144));
 
     const double faceColour = shareOfInner(face, green ? isGreen : isPink);
     const double otherColour = shareOfInner(face, green ? isPink : isGreen);
@@ -192,11 +193,12 @@ void JpegDecoderTest::dieFacesDecodeInAnyLetterCase()
     QCOMPARE(otherColour, 0.0);
 
     // Odd values have a pip in the middle, even ones never do.
-    QCOMPARE(isDark(face.pixel(36, 36)), pips % 2 == 1);
+    QCOMPARE(isDark(face.pixel(72, 72)), pips % 2 == 1);
     QCOMPARE(countPips(face), pips);
-    // Outside the rounded corners the picture is white.
-    for (const QPoint corner : {QPoint(0, 0), QPoint(71, 0), QPoint(0, 71), QPoint(71, 71)})
-        QVERIFY(qGray(face.pixel(corner)) > 230);
+    // Outside the rounded corners the picture is the outline's black, never white: whatever of
+    // it the board's cut keeps blends into the outline.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(143, 0), QPoint(0, 143), QPoint(143, 143)})
+        QVERIFY(isDark(face.pixel(corner)));
 }
 
 void JpegDecoderTest::unknownPictureNamesFailClearly_data()
