@@ -5,6 +5,7 @@
 #include "ComputerPolicies.h"
 #include "ComputerTurns.h"
 #include "DecisionLog.h"
+#include "FixedLook.h"
 #include "Game.h"
 #include "SoundEffects.h"
 #include "TAboutBox.h"
@@ -48,6 +49,11 @@ private:
     // The best computer player plays from the coach's table, made ready on its first turn.
     strategy::CoachParts coachParts();
 
+    // Before any window: each is made in the program's own look, whatever the desktop's theme.
+    struct LookFirst
+    {
+        LookFirst() { applyFixedLook(); }
+    } m_look;
     SoundGate m_sounds;
     VersionInfo m_version;
     QSettings& m_settings;

@@ -1,7 +1,10 @@
-# tumbo_ui_common: what every window is built from: the design fonts, the window colours, the
-# program's title, labels, message boxes, the parts of a fixed dialog and the words for what
-# failed and for the computer players.
+# tumbo_ui_common: what every window is built from: the design fonts, the window colours and the
+# fixed look, the program's title, labels, message boxes, the parts of a fixed dialog, the words
+# for what failed and for the computer players, what screen readers hear, and the settings kept
+# between runs.
 add_library(tumbo_ui_common STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/Announcer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Announcer.h
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTitle.h
     ${CMAKE_CURRENT_LIST_DIR}/ComputerPlayerTexts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ComputerPlayerTexts.h
@@ -9,12 +12,18 @@ add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/DialogParts.h
     ${CMAKE_CURRENT_LIST_DIR}/FailureText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FailureText.h
+    ${CMAKE_CURRENT_LIST_DIR}/FixedLook.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FixedLook.h
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.h
+    ${CMAKE_CURRENT_LIST_DIR}/GameSettings.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameSettings.h
     ${CMAKE_CURRENT_LIST_DIR}/Labels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Labels.h
     ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.h
+    ${CMAKE_CURRENT_LIST_DIR}/Spoken.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Spoken.h
     ${CMAKE_CURRENT_LIST_DIR}/WindowColors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowColors.h
 )

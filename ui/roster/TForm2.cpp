@@ -5,6 +5,7 @@
 #include "DialogParts.h"
 #include "Fonts.h"
 #include "Labels.h"
+#include "Spoken.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -61,8 +62,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("ComboBox%1").arg(box));
         combo->setGeometry(97, seatTop(box), 118, 21);
-        combo->setAccessibleName(QStringLiteral("Player %1").arg(box));
         combo->setCurrentIndex(-1);
+        Spoken::followValue(combo, QStringLiteral("Player %1").arg(box));
         setItemHeight(combo->view(), 13);
         // Every entry is one line of 13 pixels; measuring each of a long roster would take seconds.
         if (auto* list = qobject_cast<QListView*>(combo->view()))

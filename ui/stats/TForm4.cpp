@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "PlayerFiles.h"
 #include "SoundEffects.h"
+#include "Spoken.h"
 #include "WindowColors.h"
 
 #include <QDate>
@@ -93,6 +94,7 @@ void TForm4::FormActivate()
     m_button1->setFocus(Qt::OtherFocusReason);
     const QString name = q(m_playerName);
     m_lblPlayer->setText(name);
+    Spoken::setName(m_lblPlayer, spokenPlayer(name));
     showPicture(name);
 
     // A name that cannot name a file has no history to read.
@@ -117,6 +119,11 @@ void TForm4::FormActivate()
     if (const char* reaction = reactionSound(figures->reaction))
         m_sounds.PlaySoundEffect(reaction, SoundMode::Async);
     emit figuresShown();
+}
+
+QString TForm4::spokenPlayer(const QString& name)
+{
+    return Spoken::nameWithValue(QStringLiteral("Player"), name);
 }
 
 void TForm4::showPicture(const QString& playerName)

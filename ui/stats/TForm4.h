@@ -38,6 +38,7 @@ signals:
     void figuresShown();
 
 private:
+    static QString spokenPlayer(const QString& name);
     void buildControls();
     void showPicture(const QString& playerName);
     void showFigures(const StatFigures& figures);

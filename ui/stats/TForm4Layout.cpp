@@ -1,5 +1,6 @@
 #include "Fonts.h"
 #include "Labels.h"
+#include "Spoken.h"
 #include "TForm4.h"
 #include "WindowColors.h"
 
@@ -34,7 +35,7 @@ void TForm4::buildControls()
                              designFont(QStringLiteral("BankGothic Md BT"), 27));
     m_lblPlayer->setAlignment(Qt::AlignCenter);
     setTextColor(m_lblPlayer, Yellow);
-    m_lblPlayer->setAccessibleName(QStringLiteral("Player"));
+    m_lblPlayer->setAccessibleName(spokenPlayer(QString()));
 
     const Qt::Alignment againstField = Qt::AlignRight | Qt::AlignVCenter;
     const struct
@@ -95,7 +96,7 @@ void TForm4::buildControls()
         field->setGeometry(f.geometry);
         field->setFont(fieldFont());
         field->setReadOnly(true);
-        field->setAccessibleName(QString::fromLatin1(f.spoken));
+        Spoken::followValue(field, QString::fromLatin1(f.spoken));
         this->*f.member = field;
     }
 

@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "ModalHelpers.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -148,6 +149,65 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), box(n));
         }
         m_pick->close();
+    }
+
+    void aPickIsMadeWithTheKeyboardAlone_data()
+    {
+        QTest::addColumn<QString>("done"); // how the pick is ended
+        QTest::newRow("the button's letter") << "Alt+O";
+        QTest::newRow("Enter") << "Enter";
+    }
+
+    void aPickIsMadeWithTheKeyboardAlone()
+    {
+        QFETCH(QString, done);
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        const std::optional<std::vector<std::string>> picked = pick([&] {
+            // The labels' letters go to their boxes; the arrows choose in them.
+            press(Qt::Key_1, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), box(1));
+            press(Qt::Key_Down);
+            press(Qt::Key_3, Qt::AltModifier);
+            press(Qt::Key_Down);
+            press(Qt::Key_Down);
+            press(Qt::Key_Down);
+            press(Qt::Key_Up);
+            press(Qt::Key_5, Qt::AltModifier);
+            press(Qt::Key_Down);
+            press(Qt::Key_Delete);
+            if (done == QLatin1String("Enter"))
+                press(Qt::Key_Return);
+            else
+                press(Qt::Key_O, Qt::AltModifier);
+        });
+        QVERIFY(picked.has_value());
+        QCOMPARE(*picked, (std::vector<std::string>{"Ann", "", "Bob", "", "", ""}));
+    }
+
+    // A box is heard by its name where the platform reads names ("Player 1: Cy"), and by its
+    // value and its label elsewhere, as on Linux.
+    void eachBoxSaysTheNameItShows()
+    {
+        const auto heard = [this](int n) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box(n));
+            return box(n)->accessibleName() + QStringLiteral(" / ") +
+                   spoken->text(QAccessible::Value);
+        };
+        QCOMPARE(heard(1), QStringLiteral("Player 1: empty / "));
+        box(1)->setCurrentIndex(box(1)->findText(QStringLiteral("Cy")));
+        QCOMPARE(heard(1), QStringLiteral("Player 1: Cy / Cy"));
+        box(4)->setCurrentIndex(0);
+        QCOMPARE(heard(4), QStringLiteral("Player 4: Ann / Ann"));
+        m_pick->ComboBoxKeyDown(4, Qt::Key_Delete);
+        QCOMPARE(heard(4), QStringLiteral("Player 4: empty / "));
+        QCOMPARE(heard(1), QStringLiteral("Player 1: Cy / Cy"));
+
+        const QList<QPair<QAccessibleInterface*, QAccessible::Relation>> labels =
+            QAccessible::queryAccessibleInterface(box(4))->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Player 4"));
     }
 };
 

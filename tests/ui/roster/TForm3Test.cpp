@@ -459,6 +459,23 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control("Edit1"));
     }
+
+    void namesAreAddedAndWrittenWithTheKeyboardAlone()
+    {
+        createDialog();
+        // The letters of the buttons work in the active window.
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+        for (const char* name : {"Dee", "Eve"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(name));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(listed(), (QStringList{"Dee", "Eve"}));
+        // A button's letter presses it as a click would, a moment later.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(readFile(Roster), QByteArray("Dee\r\nEve\r\n"));
+        QVERIFY(!m_dialog->isVisible());
+    }
 };
 
 QTEST_MAIN(TForm3Test)

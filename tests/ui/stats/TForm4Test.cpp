@@ -183,6 +183,42 @@ private slots:
         QCOMPARE(seen.focus, QStringLiteral("Button1"));
     }
 
+    void eachFieldSaysItsFigure_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("the player") << "lblPlayer"
+                                    << "Player: Ann";
+        QTest::newRow("this game's score, without its padding") << "edThisGame"
+                                                                << "This game score: 251";
+        QTest::newRow("an average") << "edAvgBGm"
+                                    << "Average before this game: 240.0000";
+        QTest::newRow("the average now") << "edAvgAfGm"
+                                         << "Average now: 245.5000";
+        QTest::newRow("the rank") << "edTGRank"
+                                  << "This game ranks: 1";
+        QTest::newRow("the games played") << "edGmsPld"
+                                          << "Games played: 2";
+        QTest::newRow("a date") << "edLowDt"
+                                << "Date of the low game: 12/17/2025";
+    }
+
+    void eachFieldSaysItsFigure()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        writeFile("Ann.DAT", "12/17/2025|20:15| 240\r\n03/18/2026|21:40| 251\r\n");
+        seat("Ann", true);
+        QCOMPARE(openBoard().spoken.value(name), spoken);
+
+        // The next player's board says the next player's figures.
+        writeFile("Bob.DAT", "12/17/2025|20:15|  90\r\n");
+        seat("Bob", false);
+        const BoardSeen next = openBoard();
+        QCOMPARE(next.spoken.value("lblPlayer"), QStringLiteral("Player: Bob"));
+        QCOMPARE(next.spoken.value("edGmsPld"), QStringLiteral("Games played: 1"));
+    }
+
     void figuresDependOnTheMode_data()
     {
         QTest::addColumn<bool>("gameIdle");
@@ -422,6 +458,8 @@ private slots:
         QTest::addColumn<CloseWith>("closeWith");
         QTest::newRow("the OK button") << CloseWith::OkButton;
         QTest::newRow("the close box") << CloseWith::CloseBox;
+        QTest::newRow("Enter, for the OK button") << CloseWith::EnterKey;
+        QTest::newRow("Escape") << CloseWith::EscapeKey;
     }
 
     void eitherWayOfClosingEndsTheBoard()

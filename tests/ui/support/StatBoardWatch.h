@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "TForm4.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@ namespace tumbo::test {
 struct BoardSeen
 {
     QMap<QString, QString> text;
+    QMap<QString, QString> spoken; // what a screen reader is told each control is called
     QMap<QString, bool> shown;
     QStringList boxes;
     QString focus;
@@ -33,7 +35,9 @@ struct BoardSeen
 enum class CloseWith
 {
     OkButton,
-    CloseBox
+    CloseBox,
+    EnterKey,
+    EscapeKey,
 };
 
 // Runs `action`, answers every box that comes up while it runs, and reads and closes the board
@@ -66,16 +70,28 @@ inline BoardSeen watchBoard(TForm4* board, const std::function<void()>& action,
             else if (auto* label = qobject_cast<QLabel*>(control))
                 seen.text[label->objectName()] = label->text();
             seen.shown[control->objectName()] = control->isVisible();
+            if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control))
+                seen.spoken[control->objectName()] = spoken->text(QAccessible::Name);
         }
         seen.pictureLoaded = !find<QLabel>(board, "imPlayer")->pixmap().isNull();
         if (QWidget* focus = QApplication::focusWidget())
             seen.focus = focus->objectName();
         if (whileOpen)
             whileOpen();
-        if (closeWith == CloseWith::OkButton)
+        switch (closeWith) {
+        case CloseWith::OkButton:
             QTest::mouseClick(find(board, "Button1"), Qt::LeftButton);
-        else
+            break;
+        case CloseWith::CloseBox:
             board->close();
+            break;
+        case CloseWith::EnterKey:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
+        case CloseWith::EscapeKey:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
+        }
     });
     answer.start(10);
     QSignalSpy figuresShown(board, &TForm4::figuresShown);
