@@ -1,36 +1,11 @@
 #include "ClickableWidgets.h"
 
-#include <QKeyEvent>
+#include "BoardPalette.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace tumbo {
-
-ScoreCellEdit::ScoreCellEdit(QWidget* parent) : QLineEdit(parent)
-{
-    setReadOnly(true);
-    setAlignment(Qt::AlignCenter);
-    setTextMargins(0, 0, 0, 0);
-    setContentsMargins(0, 0, 0, 0);
-    setContextMenuPolicy(Qt::NoContextMenu);
-}
-
-void ScoreCellEdit::mousePressEvent(QMouseEvent* event)
-{
-    QLineEdit::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-}
-
-void ScoreCellEdit::keyPressEvent(QKeyEvent* event)
-{
-    // Enter belongs to the window (it rolls the dice), not to the cell.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 {
@@ -95,6 +70,27 @@ void MemoField::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
     align();
+}
+
+void MemoField::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void MemoField::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+void MemoField::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    drawCursorFrame(painter, rect());
 }
 
 void MemoField::align()

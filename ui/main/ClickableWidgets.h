@@ -1,24 +1,8 @@
 #pragma once
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace tumbo {
-
-// A read-only one-line score cell that reports a click.
-class ScoreCellEdit : public QLineEdit
-{
-    Q_OBJECT
-public:
-    explicit ScoreCellEdit(QWidget* parent);
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-};
 
 // A picture stretched to its control that reports a click, and can be outlined over its
 // edges without a change to the picture.
@@ -43,7 +27,8 @@ private:
 };
 
 // A read-only text box of one visible line: wrapped ones show only their first line.
-// A label underneath, since a full text editor per box makes the window slow to start.
+// A label underneath, since a full text editor per box makes the window slow to start. It shows
+// when it has the focus, as the score cells do.
 class MemoField : public QLabel
 {
     Q_OBJECT
@@ -55,6 +40,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void align();

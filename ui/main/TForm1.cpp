@@ -1,13 +1,17 @@
 #include "TForm1.h"
 
+#include "BoardSpeech.h"
 #include "ClickableWidgets.h"
 #include "FailureText.h"
 #include "Fonts.h"
 #include "Game.h"
+#include "GameSettings.h"
 #include "GameState.h"
 #include "MessageBoxes.h"
 #include "PlayerPictures.h"
+#include "ScoreCellEdit.h"
 #include "SoundEffects.h"
+#include "Spoken.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +36,9 @@ QString q(const std::string& text)
 }
 } // namespace
 
-TForm1::TForm1(SoundGate& sounds) : m_sounds(sounds)
+TForm1::TForm1(SoundGate& sounds)
+    // Decoded for the screen's density, so that the picture stays sharp on a dense one.
+    : m_sounds(sounds), m_pictures(QSize(167, 165) * qApp->devicePixelRatio())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tumbo"));
@@ -92,6 +98,11 @@ std::vector<std::string> TForm1::seatedNames() const
 void TForm1::setCellText(int seat, BoardRow row, const std::string& text)
 {
     m_cells[seat][row]->setText(q(text));
+    if (m_entering == std::make_pair(seat, row) && !text.empty()) {
+        m_news.entered = m_entering;
+        m_entering.reset();
+    }
+    scheduleSettle();
 }
 
 void TForm1::setNameHeader(int seat, const std::string& text)
@@ -102,6 +113,7 @@ void TForm1::setNameHeader(int seat, const std::string& text)
 void TForm1::setAverageHeader(int seat, const std::string& text)
 {
     m_averages[seat]->setText(q(text));
+    Spoken::setName(m_averages[seat], BoardSpeech::averageHeader(seat, q(text)));
 }
 
 void TForm1::setColumnVisible(int seat, bool visible)
@@ -111,6 +123,7 @@ void TForm1::setColumnVisible(int seat, bool visible)
     m_averages[seat]->setVisible(visible);
     for (int code = 1; code <= RowCount; ++code)
         m_cells[seat][code]->setVisible(visible);
+    scheduleSettle();
 }
 
 void TForm1::setCellsEnabled(int seat, bool enabled)
@@ -119,6 +132,7 @@ void TForm1::setCellsEnabled(int seat, bool enabled)
         if (isClickable(rowFromCode(code)))
             m_cells[seat][code]->setEnabled(enabled);
     }
+    scheduleSettle();
 }
 
 void TForm1::setSeatMarked(int seat, bool marked)
@@ -127,6 +141,7 @@ void TForm1::setSeatMarked(int seat, bool marked)
     m_markerGroup->setExclusive(false);
     m_markers[seat]->setChecked(marked);
     m_markerGroup->setExclusive(true);
+    scheduleSettle();
     if (marked)
         emit seatActivated(seat);
 }
@@ -147,6 +162,10 @@ QString TForm1::rollDiceCaption(RollDiceState state)
 void TForm1::setRollDiceState(RollDiceState state)
 {
     m_btnRollDice->setText(rollDiceCaption(state));
+    Spoken::setName(m_btnRollDice, BoardSpeech::rollDice(state));
+    if (state == RollDiceState::GameOver)
+        m_news.gameOver = true;
+    scheduleSettle();
 }
 void TForm1::setRollDiceEnabled(bool enabled)
 {
@@ -155,6 +174,8 @@ void TForm1::setRollDiceEnabled(bool enabled)
 void TForm1::setDoublerState(DoublerState state)
 {
     m_btnDoubler->setText(state == DoublerState::Pending ? tr("Pending") : tr("Double"));
+    Spoken::setName(m_btnDoubler, BoardSpeech::doubler(state));
+    scheduleSettle();
 }
 void TForm1::setDoublerVisible(bool visible)
 {
@@ -163,6 +184,7 @@ void TForm1::setDoublerVisible(bool visible)
 void TForm1::setDumpersLeft(int count)
 {
     m_txtDumpersLeft->setText(tr("%1 dumpers left").arg(count));
+    Spoken::setName(m_txtDumpersLeft, BoardSpeech::dumpersLeft(count));
 }
 void TForm1::setDumpersLeftVisible(bool visible)
 {
@@ -171,6 +193,8 @@ void TForm1::setDumpersLeftVisible(bool visible)
 void TForm1::setCurrentPlayerText(const std::string& name)
 {
     showCurrentPlayer(q(name));
+    m_news.turnBegan = true;
+    scheduleSettle();
 }
 void TForm1::showPlayerPicture()
 {
@@ -180,11 +204,18 @@ void TForm1::showPlayerPicture()
 void TForm1::setDiePicture(int die, const std::string& pictureName)
 {
     m_dice[die]->setPixmap(m_dieFaces.face(q(pictureName)));
+    speakDie(die);
+    m_news.rolled = true;
+    scheduleSettle();
 }
 
 void TForm1::setDieVisible(int die, bool visible)
 {
     m_dice[die]->setVisible(visible);
+    speakDie(die);
+    if (!visible)
+        m_news.picked.push_back(die);
+    scheduleSettle();
 }
 void TForm1::setKeyPreview(bool on)
 {
@@ -224,6 +255,9 @@ bool TForm1::ask(Question question)
     QMessageBox box(QMessageBox::Question, tr("Confirm"), questionText(question),
                     QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("ConfirmBox"));
+    // A stray Enter must not end the game and put it on every player's file.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -251,7 +285,13 @@ void TForm1::ImageClick(int die)
 }
 void TForm1::CellClick(int seat, BoardRow row)
 {
+    m_entering = std::make_pair(seat, row);
     m_game->CellClicked(seat, row);
+    // Nothing written: the click was refused, or came while no turn was under way.
+    if (m_entering && !m_game->state().GameIdle)
+        m_news.refused = row;
+    m_entering.reset();
+    scheduleSettle();
     emit played();
 }
 void TForm1::New1Click()
@@ -263,11 +303,18 @@ void TForm1::New1Click()
 void TForm1::markDiceToRollAgain(const QList<int>& dice)
 {
     for (int die = 1; die <= DieCount; ++die) {
-        const bool marked = dice.contains(die);
-        m_dice[die]->setOutlined(marked);
-        m_dice[die]->setAccessibleName(marked ? tr("Die %1, to roll again").arg(die)
-                                              : QStringLiteral("Die %1").arg(die));
+        m_dice[die]->setOutlined(dice.contains(die));
+        speakDie(die);
     }
+}
+
+// The die's face, whether it is picked to be rolled, and whether it is outlined as advice.
+void TForm1::speakDie(int die)
+{
+    const QString pictureName = q(m_game != nullptr ? m_game->playArea().diePicture[die] : "");
+    // The game hides a die only when it is picked to be rolled again.
+    Spoken::setName(m_dice[die], BoardSpeech::die(die, pictureName, m_dice[die]->isHidden(),
+                                                  m_dice[die]->outlined()));
 }
 
 void TForm1::imPlayerClick()
@@ -319,6 +366,16 @@ void TForm1::RColorClick()
     m_windowColors.restoreAll();
 }
 
+void TForm1::ScorePreviewClick(bool on)
+{
+    scheduleSettle();
+    if (!GameSettings::setScorePreview(on))
+        showMessageBox(this, QMessageBox::Warning, "SettingsBox",
+                       tr("The previews stay %1 for this run, but Tumbo could not remember the "
+                          "choice in \"%2\".")
+                           .arg(on ? tr("on") : tr("off"), GameSettings::fileName()));
+}
+
 bool TForm1::FormCloseQuery()
 {
     return m_game == nullptr || m_game->state().GameIdle || m_game->ConfirmAbandon();
@@ -352,27 +409,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (widget != (focus != nullptr ? focus : this))
         return false;
     return handleKey(static_cast<QKeyEvent*>(event));
-}
-
-bool TForm1::handleKey(QKeyEvent* key)
-{
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (m_boardHeld)
-        return enter;
-    if (enter) {
-        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {
-            button->click();
-            return true;
-        }
-        if (m_btnRollDice->isVisible() && m_btnRollDice->isEnabled())
-            m_btnRollDice->click();
-        return true;
-    }
-    if (m_keyPreview && m_game != nullptr && key->text().size() == 1) {
-        m_game->FormKeyPress(key->text().at(0).toLatin1());
-        emit played();
-    }
-    return false;
 }
 
 } // namespace tumbo

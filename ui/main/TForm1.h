@@ -13,6 +13,8 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -26,6 +28,8 @@ class QRadioButton;
 
 namespace tumbo {
 
+class Announcer;
+class ColumnFrame;
 class Game;
 class MemoField;
 class PictureBox;
@@ -122,6 +126,7 @@ public:
     void SoundOffClick();
     void SColorClick();
     void RColorClick();
+    void ScorePreviewClick(bool on);
     bool FormCloseQuery();
     void FormClose();
 
@@ -149,6 +154,28 @@ private:
                 handler();
         };
     }
+    bool moveCursor(QKeyEvent* key);
+    void speakDie(int die);
+    std::vector<BoardRow> cursorRows() const;
+
+    // What the game told since the board was last settled, drawn and said once the event that
+    // told it is over: screen readers hear one message per event, and a half-made entry is
+    // never previewed.
+    struct News
+    {
+        std::optional<std::pair<int, BoardRow>> entered;
+        std::optional<BoardRow> refused;
+        bool turnBegan = false;
+        std::vector<int> picked;
+        bool rolled = false;
+        bool gameOver = false;
+    };
+    void scheduleSettle();
+    void settle();
+    void settleFrames(bool gameOver, const std::vector<int>& winners);
+    void settlePreviews();
+    QString newsText(const std::vector<int>& winners) const;
+    QString winnerText(const std::vector<int>& winners) const;
 
     SoundGate& m_sounds;
     Game* m_game = nullptr;
@@ -156,15 +183,22 @@ private:
     DieFaces m_dieFaces;
     Commands m_commands;
     QString m_shownPictureName;
-    PlayerPictures m_pictures{QSize(167, 165)};
+    PlayerPictures m_pictures;
     bool m_keyPreview = false;
     bool m_boardHeld = false;
+    News m_news;
+    bool m_settleScheduled = false;
+    // The cell whose entry the game is making, until it writes it.
+    std::optional<std::pair<int, BoardRow>> m_entering;
+    // Where the keyboard cursor was last, to go back to.
+    BoardRow m_cursorRow = BoardRow::Ones;
 
     QWidget* m_client = nullptr;
     OneBased<ByRow<ScoreCellEdit*>, MaxSeats> m_cells;
     OneBased<MemoField*, MaxSeats> m_names;
     OneBased<MemoField*, MaxSeats> m_averages;
     OneBased<QRadioButton*, MaxSeats> m_markers;
+    OneBased<ColumnFrame*, MaxSeats> m_frames;
     QButtonGroup* m_markerGroup = nullptr;
     OneBased<PictureBox*, DieCount> m_dice;
     QPushButton* m_btnRollDice = nullptr;
@@ -174,6 +208,8 @@ private:
     QLabel* m_lblCP = nullptr;
     PictureBox* m_imPlayer = nullptr;
     QLineEdit* m_edit1 = nullptr;
+    QLabel* m_lblWinner = nullptr;
+    Announcer* m_announcer = nullptr;
     QColorDialog* m_colorDialog = nullptr;
 
     QAction* m_new1 = nullptr;
@@ -181,6 +217,7 @@ private:
     QAction* m_soundOn = nullptr;
     QAction* m_soundOff = nullptr;
     OneBased<QAction*, ComputerSpeedCount> m_speedActions;
+    QAction* m_scorePreview = nullptr;
 };
 
 } // namespace tumbo

@@ -1,9 +1,11 @@
 // What the main window shows of the computer players, and how it keeps a person's hands off
 // the board while one plays.
+#include "BoardSpeech.h"
 #include "ClickableWidgets.h"
 #include "ComputerPlayerTexts.h"
 #include "ComputerPlayers.h"
 #include "Game.h"
+#include "Spoken.h"
 #include "TForm1.h"
 
 #include <QAction>
@@ -59,8 +61,8 @@ void TForm1::showNameHeader(int seat, const QString& header)
     MemoField* field = m_names[seat];
     field->setText(computer ? ComputerPlayerTexts::marker() + header : header);
     field->setToolTip(computer ? ComputerPlayerTexts::described(*computer) : QString());
-    const QString spoken = tr("Seat %1 name: %2").arg(seat).arg(QString::fromStdString(name));
-    field->setAccessibleName(computer ? ComputerPlayerTexts::spoken(spoken, *computer) : spoken);
+    const QString spoken = BoardSpeech::nameHeader(seat, QString::fromStdString(name));
+    Spoken::setName(field, computer ? ComputerPlayerTexts::spoken(spoken, *computer) : spoken);
 }
 
 void TForm1::showCurrentPlayer(const QString& name)
@@ -68,8 +70,8 @@ void TForm1::showCurrentPlayer(const QString& name)
     const std::optional<ComputerStrength> computer = computerStrengthOf(name.toStdString());
     m_currPl->setText(name);
     m_currPl->setToolTip(computer ? ComputerPlayerTexts::described(*computer) : QString());
-    const QString spoken = tr("Current player: %1").arg(name);
-    m_currPl->setAccessibleName(computer ? ComputerPlayerTexts::spoken(spoken, *computer) : spoken);
+    const QString spoken = BoardSpeech::currentPlayer(name);
+    Spoken::setName(m_currPl, computer ? ComputerPlayerTexts::spoken(spoken, *computer) : spoken);
 }
 
 } // namespace tumbo

@@ -1,7 +1,11 @@
+#include "Announcer.h"
+#include "BoardSpeech.h"
 #include "ClickableWidgets.h"
+#include "ColumnFrame.h"
 #include "Fonts.h"
 #include "Labels.h"
 #include "RowTexts.h"
+#include "ScoreCellEdit.h"
 #include "TForm1.h"
 #include "WindowColors.h"
 
@@ -20,6 +24,7 @@ constexpr int ColumnStep = 52;
 const QColor DesignBackground(0, 255, 255); // aqua
 const QColor Blue(0, 0, 255);
 const QColor Black(0, 0, 0);
+const QColor Navy(0, 0, 128); // 12.8 : 1 on the window's aqua
 
 int columnLeft(int seat)
 {
@@ -91,6 +96,14 @@ void TForm1::buildBoard()
         const int left = columnLeft(seat);
         const QString seatText = QStringLiteral("Seat %1").arg(seat);
 
+        // Around the name, the average and the cells, beneath them all; the title above the
+        // markers stays clear of it.
+        auto* frame = new ColumnFrame(m_client, seat);
+        frame->setObjectName(QStringLiteral("P%1Frame").arg(seat));
+        frame->setGeometry(102 + ColumnStep * (seat - 1), 36, 50, 374);
+        frame->lower();
+        m_frames[seat] = frame;
+
         auto* marker = new QRadioButton(m_client);
         marker->setObjectName(QStringLiteral("rbP%1").arg(seat));
         marker->setGeometry(120 + ColumnStep * (seat - 1), 24, 14, 14);
@@ -103,24 +116,23 @@ void TForm1::buildBoard()
         name->setGeometry(104 + ColumnStep * (seat - 1), 39, 46, 17);
         name->setFont(designFont(QStringLiteral("Arial"), 12));
         setTextColor(name, Blue);
-        name->setAccessibleName(seatText + QStringLiteral(", name"));
+        name->setAccessibleName(BoardSpeech::nameHeader(seat, QString()));
         m_names[seat] = name;
 
         auto* average = new MemoField(m_client, false, false);
         average->setObjectName(QStringLiteral("P%1Avg").arg(seat));
         average->setGeometry(left, 59, 32, 17);
         average->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
-        average->setAccessibleName(seatText + QStringLiteral(", average"));
+        average->setAccessibleName(BoardSpeech::averageHeader(seat, QString()));
         m_averages[seat] = average;
 
         for (int code = 1; code <= RowCount; ++code) {
             const BoardRow row = rowFromCode(code);
-            auto* cell = new ScoreCellEdit(m_client);
+            auto* cell = new ScoreCellEdit(m_client, BoardSpeech::cellLabel(seat, row));
             cell->setObjectName(QString::fromStdString(cellName(seat, row)));
             cell->setGeometry(left, cellTop(row), 32, 17);
             cell->setFont(cellFont);
             cell->setToolTip(RowTexts::hint(row));
-            cell->setAccessibleName(seatText + QStringLiteral(", ") + RowTexts::caption(row));
             if (isClickable(row))
                 connect(cell, &ScoreCellEdit::clicked, this,
                         personInput([this, seat, row] { CellClick(seat, row); }));
@@ -140,7 +152,8 @@ void TForm1::buildPlayArea()
         auto* picture = new PictureBox(m_client);
         picture->setObjectName(QStringLiteral("Image%1").arg(die));
         picture->setGeometry(diceAt[die - 1]);
-        picture->setAccessibleName(QStringLiteral("Die %1").arg(die));
+        picture->setAccessibleName(BoardSpeech::die(die, QString(), false, false));
+        picture->setToolTip(tr("Click, or press %1, to roll this die again").arg(die));
         picture->setPixmap(m_dieFaces.face(QStringLiteral("die1g")));
         picture->hide();
         connect(picture, &PictureBox::clicked, this, personInput([this, die] { ImageClick(die); }));
@@ -151,6 +164,7 @@ void TForm1::buildPlayArea()
     m_btnRollDice->setObjectName(QStringLiteral("btnRollDice"));
     m_btnRollDice->setGeometry(455, 130, 85, 27);
     m_btnRollDice->setFont(windowFont());
+    m_btnRollDice->setToolTip(tr("Rolls the dice you picked (Enter)"));
     m_btnRollDice->hide();
     connect(m_btnRollDice, &QPushButton::clicked, this,
             personInput([this] { btnRollDiceClick(); }));
@@ -160,6 +174,8 @@ void TForm1::buildPlayArea()
     m_btnDoubler->setGeometry(558, 127, 60, 34);
     m_btnDoubler->setFont(designFont(QStringLiteral("Arial"), 12, true));
     setTextColor(m_btnDoubler, Black);
+    m_btnDoubler->setAccessibleName(BoardSpeech::doubler(DoublerState::Ready));
+    m_btnDoubler->setToolTip(tr("Doubles your next entry, once a game (D)"));
     m_btnDoubler->hide();
     connect(m_btnDoubler, &QPushButton::clicked, this, personInput([this] { btnDoublerClick(); }));
 
@@ -167,7 +183,7 @@ void TForm1::buildPlayArea()
     m_txtDumpersLeft->setObjectName(QStringLiteral("txtDumpersLeft"));
     m_txtDumpersLeft->setGeometry(447, 173, 98, 21);
     m_txtDumpersLeft->setReadOnly(true);
-    m_txtDumpersLeft->setAccessibleName(QStringLiteral("Dumpers left"));
+    m_txtDumpersLeft->setAccessibleName(tr("Dumpers left"));
     m_txtDumpersLeft->hide();
 
     m_currPl = new MemoField(m_client, false, true);
@@ -175,7 +191,7 @@ void TForm1::buildPlayArea()
     m_currPl->setGeometry(492, 233, 85, 17);
     m_currPl->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
     setTextColor(m_currPl, Blue);
-    m_currPl->setAccessibleName(QStringLiteral("Current player"));
+    m_currPl->setAccessibleName(BoardSpeech::currentPlayer(QString()));
     m_currPl->hide();
 
     m_imPlayer = new PictureBox(m_client);
@@ -188,7 +204,23 @@ void TForm1::buildPlayArea()
     m_edit1 = new QLineEdit(m_client);
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     m_edit1->setGeometry(776, 16, 0, 21);
-    m_edit1->setAccessibleName(QStringLiteral("Enter rolls the dice, 1 to 5 pick dice"));
+    m_edit1->setAccessibleName(tr("Enter rolls the dice, 1 to 5 pick dice, the arrow keys "
+                                  "choose a cell, Space enters the dice there, D doubles"));
+
+    // In the free space of the play area, once the game is over.
+    m_lblWinner = new QLabel(m_client);
+    m_lblWinner->setObjectName(QStringLiteral("lblWinner"));
+    m_lblWinner->setGeometry(436, 163, 196, 52);
+    m_lblWinner->setFont(designFont(QStringLiteral("MS Sans Serif"), 12, true));
+    m_lblWinner->setAlignment(Qt::AlignCenter);
+    m_lblWinner->setWordWrap(true);
+    setTextColor(m_lblWinner, Navy);
+    m_lblWinner->hide();
+
+    // Out of sight like the focus holder: screen readers follow it, nobody needs to see it.
+    m_announcer = new Announcer(m_client);
+    m_announcer->setObjectName(QStringLiteral("Announcements"));
+    m_announcer->setGeometry(776, 40, 0, 21);
 }
 
 void TForm1::setTabOrder()

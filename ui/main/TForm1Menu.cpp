@@ -1,3 +1,4 @@
+#include "GameSettings.h"
 #include "TForm1.h"
 
 #include <QAction>
@@ -63,6 +64,10 @@ void TForm1::buildMenu()
     connect(coach, &QAction::triggered, this, [this] { runIfSet(m_commands.coach); });
     connect(command(options, "Review", tr("Re&view")), &QAction::triggered, this,
             [this] { runIfSet(m_commands.review); });
+    m_scorePreview = command(options, "ScorePreview", tr("Show Score &Previews"));
+    m_scorePreview->setCheckable(true);
+    m_scorePreview->setChecked(GameSettings::scorePreview());
+    connect(m_scorePreview, &QAction::triggered, this, &TForm1::ScorePreviewClick);
     buildSpeedMenu(options);
 
     QAction* about = menuBar()->addAction(QStringLiteral("&About"));

@@ -108,16 +108,16 @@ private slots:
         QTest::addColumn<QString>("spoken");
         QTest::newRow("total") << "P1Upper"
                                << "You CAN'T go here"
-                               << "Seat 1, Upper Total";
+                               << "Seat 1, Upper Total: empty";
         QTest::newRow("full house") << "P2FH"
                                     << "Full House"
-                                    << "Seat 2, Full House";
+                                    << "Seat 2, Full House: empty";
         QTest::newRow("tumbo") << "P6Tumbo"
                                << "TUMBO"
-                               << "Seat 6, Tumbo";
+                               << "Seat 6, Tumbo: empty";
         QTest::newRow("ones") << "P3Ones"
                               << "ONES"
-                              << "Seat 3, Ones";
+                              << "Seat 3, Ones: empty";
     }
 
     void cellsCarryHintsAndSpokenNames()
@@ -215,7 +215,7 @@ private slots:
         QFETCH(QString, hint);
         QCOMPARE(find<QLabel>(label)->text(), caption);
         QCOMPARE(find(cell)->toolTip(), hint);
-        QCOMPARE(find(cell)->accessibleName(), QStringLiteral("Seat 5, ") + caption);
+        QCOMPARE(find(cell)->accessibleName(), QStringLiteral("Seat 5, %1: empty").arg(caption));
     }
 
     void menuHasItsCommands_data()

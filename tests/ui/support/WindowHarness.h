@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Controls.h"
+#include "FixedLook.h"
 #include "Game.h"
+#include "IsolatedSettings.h"
 #include "RecordingPlayer.h"
 #include "SoundEffects.h"
 #include "TForm1.h"
@@ -22,12 +24,14 @@
 namespace tumbo::test {
 
 // A main window and its started game in a fresh working directory, as the program has them,
-// with recording and scripted stand-ins for the speakers, the dice and the clock.
+// with recording and scripted stand-ins for the speakers, the dice and the clock, and settings
+// of its own.
 class WindowHarness
 {
 public:
     WindowHarness()
     {
+        applyFixedLook();
         QDir::setCurrent(m_dir.path());
         m_form = std::make_unique<TForm1>(m_sounds);
         m_game = std::make_unique<Game>(*m_form, m_sounds, m_dice, m_clock);
@@ -68,6 +72,8 @@ public:
     SoundGate& sounds() { return m_sounds; }
     ScriptedDice& dice() { return m_dice; }
     FixedClock& clock() { return m_clock; }
+    // The folder the window's settings are kept in.
+    QString settingsPath() const { return m_settings.path(); }
 
     template <typename T = QWidget> T* find(const QString& name) const
     {
@@ -76,6 +82,7 @@ public:
     QAction* action(const QString& name) const { return find<QAction>(name); }
 
 private:
+    IsolatedSettings m_settings;
     QString m_previousDir = QDir::currentPath();
     QTemporaryDir m_dir;
     RecordingPlayer m_player;
