@@ -155,7 +155,7 @@ private slots:
                  CoachWindow::KeepChoicesShown);
         QVERIFY(!outlined(1) && !outlined(2) && !outlined(3) && outlined(4) && outlined(5));
         QCOMPARE(m_window->find(QStringLiteral("Image4"))->accessibleName(),
-                 QStringLiteral("Die 4, to roll again"));
+                 QStringLiteral("Die 4: one, pink, to roll again"));
 
         // A click on a listed choice is no move.
         const strategy::PlaySnapshot before = strategy::snapshotOf(game());
