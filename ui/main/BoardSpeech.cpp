@@ -66,15 +66,10 @@ QString BoardSpeech::dumpersLeft(int count)
 
 QString BoardSpeech::rollDice(RollDiceState state)
 {
-    switch (state) {
-    case RollDiceState::Ready:
-        break;
-    case RollDiceState::ToBoard:
-        return tr("Roll Dice: no rolls left, enter the dice on the board");
-    case RollDiceState::GameOver:
-        return tr("Game Over!");
-    }
-    return tr("Roll Dice");
+    // "<-- Board" read out is no help.
+    return state == RollDiceState::ToBoard
+               ? tr("Roll Dice: no rolls left, enter the dice on the board")
+               : QString();
 }
 
 QString BoardSpeech::entered(const QString& player, BoardRow row, const QString& value,

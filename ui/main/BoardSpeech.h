@@ -25,6 +25,7 @@ public:
     static QString die(int die, const QString& pictureName, bool picked, bool advised);
     static QString doubler(DoublerState state);
     static QString dumpersLeft(int count);
+    // Empty where the caption says it all.
     static QString rollDice(RollDiceState state);
 
     // The news of an event, a sentence each.
