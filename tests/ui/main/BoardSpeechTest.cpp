@@ -131,8 +131,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
         QTRY_COMPARE(m_board->announced(), QStringLiteral("Die 4 will be rolled again."));
 
-        m_board->window().dice().queueRoll("3", 0);
-        m_board->window().dice().queueDraw(3), m_board->window().dice().queueDraw(1);
+        m_board->window().dice().queueRoll("33333 ggggg", 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(m_board->announced(),
                      QStringLiteral("Roll 2 of 3: three green, three pink, four green, three "
