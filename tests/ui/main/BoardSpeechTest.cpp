@@ -60,8 +60,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("a name header") << "P1Name"
                                        << "Seat 1 name: Ann";
-        QTest::newRow("a long name as its header shows it") << "P2Name"
-                                                            << "Seat 2 name: Bartho";
+        QTest::newRow("a long name in full, where its header shows six letters")
+            << "P2Name"
+            << "Seat 2 name: Bartholome";
         QTest::newRow("an average, without its padding") << "P2Avg"
                                                          << "Seat 2 average: 0";
         QTest::newRow("the current player") << "CurrPl"
