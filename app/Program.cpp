@@ -2,8 +2,11 @@
 
 #include "DialogCommands.h"
 #include "GameSnapshot.h"
+#include "PreviewSetting.h"
 #include "RosterFile.h"
 #include "SpeedSetting.h"
+
+#include <QSettings>
 
 namespace tumbo {
 
@@ -39,7 +42,11 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QS
         writeComputerSpeed(m_settings, speed);
         m_computerTurns.setSpeed(speed);
     };
+    commands.scorePreview = [this](bool on) {
+        return writeScorePreview(m_settings, on) ? QString() : m_settings.fileName();
+    };
     m_form1.setCommands(std::move(commands));
+    m_form1.setScorePreview(readScorePreview(m_settings));
     const ComputerSpeed speed = readComputerSpeed(m_settings);
     m_form1.setComputerSpeed(speed);
     m_computerTurns.setSpeed(speed);

@@ -1,7 +1,6 @@
 # tumbo_ui_common: what every window is built from: the design fonts, the window colours and the
 # fixed look, the program's title, labels, message boxes, the parts of a fixed dialog, the words
-# for what failed and for the computer players, what screen readers hear, and the settings kept
-# between runs.
+# for what failed and for the computer players, and what screen readers hear.
 add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Announcer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Announcer.h
@@ -16,8 +15,6 @@ add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/FixedLook.h
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.h
-    ${CMAKE_CURRENT_LIST_DIR}/GameSettings.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GameSettings.h
     ${CMAKE_CURRENT_LIST_DIR}/Labels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Labels.h
     ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp

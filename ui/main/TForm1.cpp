@@ -5,7 +5,6 @@
 #include "FailureText.h"
 #include "Fonts.h"
 #include "Game.h"
-#include "GameSettings.h"
 #include "GameState.h"
 #include "MessageBoxes.h"
 #include "PlayerPictures.h"
@@ -369,11 +368,18 @@ void TForm1::RColorClick()
 void TForm1::ScorePreviewClick(bool on)
 {
     scheduleSettle();
-    if (!GameSettings::setScorePreview(on))
+    const QString unkept = m_commands.scorePreview ? m_commands.scorePreview(on) : QString();
+    if (!unkept.isEmpty())
         showMessageBox(this, QMessageBox::Warning, "SettingsBox",
                        tr("The previews stay %1 for this run, but Tumbo could not remember the "
                           "choice in \"%2\".")
-                           .arg(on ? tr("on") : tr("off"), GameSettings::fileName()));
+                           .arg(on ? tr("on") : tr("off"), unkept));
+}
+
+void TForm1::setScorePreview(bool on)
+{
+    m_scorePreview->setChecked(on);
+    scheduleSettle();
 }
 
 bool TForm1::FormCloseQuery()

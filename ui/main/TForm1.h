@@ -59,11 +59,16 @@ public:
         std::function<void()> review;
         std::function<void()> about;
         std::function<void(ComputerSpeed)> computerSpeed;
+        // Options, Show Score Previews: keeps the choice for the next run, and returns the file
+        // it could not be kept in, or nothing.
+        std::function<QString(bool)> scorePreview;
     };
     void setCommands(Commands commands) { m_commands = std::move(commands); }
 
     // The speed the computer players play at, as the Options menu shows it.
     void setComputerSpeed(ComputerSpeed speed);
+    // Whether the free cells of the seat to play preview what the dice would score there.
+    void setScorePreview(bool on);
     // While held, a person's clicks and keys on the board do nothing: a computer is playing.
     // The menus stay usable.
     void setBoardHeld(bool held);

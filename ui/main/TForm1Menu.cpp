@@ -1,4 +1,3 @@
-#include "GameSettings.h"
 #include "TForm1.h"
 
 #include <QAction>
@@ -66,7 +65,6 @@ void TForm1::buildMenu()
             [this] { runIfSet(m_commands.review); });
     m_scorePreview = command(options, "ScorePreview", tr("Show Score &Previews"));
     m_scorePreview->setCheckable(true);
-    m_scorePreview->setChecked(GameSettings::scorePreview());
     connect(m_scorePreview, &QAction::triggered, this, &TForm1::ScorePreviewClick);
     buildSpeedMenu(options);
 

@@ -2,7 +2,6 @@
 #include "BoardPalette.h"
 #include "ColumnFrame.h"
 #include "Contrast.h"
-#include "GameSettings.h"
 #include "ModalHelpers.h"
 #include "RowTexts.h"
 #include "ScoreCellEdit.h"
@@ -363,37 +362,6 @@ private slots:
         QTRY_VERIFY(m_board->find("lblWinner")->isVisible());
         for (int code = 1; code <= RowCount; ++code)
             QCOMPARE(cell(1, rowInfo(rowFromCode(code)).suffix)->preview(), QString());
-    }
-
-    void theChoiceIsRememberedForTheNextRun()
-    {
-        previewOption()->trigger();
-        QVERIFY(previewOption()->isChecked());
-        QVERIFY(GameSettings::scorePreview());
-        {
-            TForm1 nextRun(m_board->window().sounds());
-            QVERIFY(find<QAction>(&nextRun, QStringLiteral("ScorePreview"))->isChecked());
-        }
-        previewOption()->trigger();
-        TForm1 runAfter(m_board->window().sounds());
-        QVERIFY(!find<QAction>(&runAfter, QStringLiteral("ScorePreview"))->isChecked());
-    }
-
-    void aChoiceThatCannotBeRememberedSaysSoAndLastsTheRun()
-    {
-        // The settings folder is a file: nothing can be written under it.
-        QFile blocker(m_board->window().settingsPath() + QStringLiteral("/tumbo"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        QString told;
-        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), keepTextAndAccept(told));
-        previewOption()->trigger();
-        QVERIFY(box.opened());
-        QVERIFY2(told.contains(QStringLiteral("could not remember")), qPrintable(told));
-        QVERIFY2(told.contains(QStringLiteral("tumbo.conf")), qPrintable(told));
-        QVERIFY(previewOption()->isChecked());
-        m_board->startGame({"Ann"}, "44456 ggggg");
-        QTRY_COMPARE(preview(1, "Fours"), QStringLiteral("12"));
     }
 };
 

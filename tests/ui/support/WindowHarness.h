@@ -3,7 +3,6 @@
 #include "Controls.h"
 #include "FixedLook.h"
 #include "Game.h"
-#include "IsolatedSettings.h"
 #include "RecordingPlayer.h"
 #include "SoundEffects.h"
 #include "TForm1.h"
@@ -24,8 +23,7 @@
 namespace tumbo::test {
 
 // A main window and its started game in a fresh working directory, as the program has them,
-// with recording and scripted stand-ins for the speakers, the dice and the clock, and settings
-// of its own.
+// with recording and scripted stand-ins for the speakers, the dice and the clock.
 class WindowHarness
 {
 public:
@@ -72,8 +70,6 @@ public:
     SoundGate& sounds() { return m_sounds; }
     ScriptedDice& dice() { return m_dice; }
     FixedClock& clock() { return m_clock; }
-    // The folder the window's settings are kept in.
-    QString settingsPath() const { return m_settings.path(); }
 
     template <typename T = QWidget> T* find(const QString& name) const
     {
@@ -82,7 +78,6 @@ public:
     QAction* action(const QString& name) const { return find<QAction>(name); }
 
 private:
-    IsolatedSettings m_settings;
     QString m_previousDir = QDir::currentPath();
     QTemporaryDir m_dir;
     RecordingPlayer m_player;
