@@ -1,0 +1,20 @@
+#pragma once
+
+#include "IoResult.h"
+
+#include <string>
+#include <string_view>
+
+namespace tumbo {
+
+// Replaces a file as a whole: a new file beside it, complete and on disk before it takes the
+// old one's name, so a reader finds either the whole old content or the whole new one, and on
+// any failure the old file stays as it was. A name that is a symbolic link is refused, and
+// neither it nor the file it names is written; a read-only file stays as its owner wants it.
+Status replaceFileWhole(const std::string& fileName, std::string_view content);
+
+// Removes the temporary files that a replacement stopped part-way (a copy of the game killed, a
+// power cut) left beside the file; one that another copy is writing at the moment stays.
+void removeReplacementLeftovers(const std::string& fileName);
+
+} // namespace tumbo
