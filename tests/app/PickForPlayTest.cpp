@@ -1,6 +1,7 @@
 #include "ClickableWidgets.h"
 #include "Controls.h"
 #include "DialogCommands.h"
+#include "MissingPicturesAdvice.h"
 #include "ModalHelpers.h"
 #include "RosterFiles.h"
 #include "TForm2.h"
@@ -89,6 +90,16 @@ private:
             qobject_cast<QMessageBox*>(modal)->accept();
         });
         PickforPlay1Click(*m_pick, m_window->form(), m_window->game());
+    }
+
+    // The box that lists these players' pictures as missing; none for no players.
+    static QString missingPicturesText(const QStringList& missing)
+    {
+        if (missing.isEmpty())
+            return {};
+        return (QStringList{"The following pictures could not be located:"} + missing +
+                missingPicturesAdvice())
+            .join(QLatin1Char('\n'));
     }
 
     QStringList seatedNames()
@@ -308,25 +319,19 @@ private slots:
     void missingPicturesAreListedInSeatOrder_data()
     {
         QTest::addColumn<QStringList>("pictures");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("missing");
         QTest::newRow("three of four missing, one name a line")
-            << QStringList{"Cy"}
-            << "The following pictures could not be located:\nDee\nAnn\nBob\n"
-               "Simply copy a jpeg picture to the current directory, and name it the same "
-               "as the player, like JANE.jpg.";
+            << QStringList{"Cy"} << QStringList{"Dee", "Ann", "Bob"};
         QTest::newRow("a picture in other letter case does not count")
-            << QStringList{"cy", "Dee", "Ann", "Bob"}
-            << "The following pictures could not be located:\nCy\n"
-               "Simply copy a jpeg picture to the current directory, and name it the same "
-               "as the player, like JANE.jpg.";
+            << QStringList{"cy", "Dee", "Ann", "Bob"} << QStringList{"Cy"};
         QTest::newRow("every picture there, no message")
-            << QStringList{"Dee", "Ann", "Cy", "Bob"} << "";
+            << QStringList{"Dee", "Ann", "Cy", "Bob"} << QStringList{};
     }
 
     void missingPicturesAreListedInSeatOrder()
     {
         QFETCH(QStringList, pictures);
-        QFETCH(QString, message);
+        QFETCH(QStringList, missing);
         writeFile(Roster, "Ann\r\nBob\r\nCy\r\nDee\r\n");
         for (const QString& name : pictures)
             givePicture(name);
@@ -337,7 +342,7 @@ private slots:
             choose(box(pick, 6), QStringLiteral("Bob"));
             pressOkay(pick);
         });
-        QCOMPARE(m_message, message);
+        QCOMPARE(m_message, missingPicturesText(missing));
         QCOMPARE(seatedNames(), (QStringList{"Dee", "Ann", "Cy", "Bob"}));
         QVERIFY2(!m_window->game().state().GameIdle, "play goes on without the pictures");
     }
@@ -355,11 +360,7 @@ private slots:
                 choose(box(pick, n), QStringList{"Ann", "Bob", "Cy", "Dee"}[n - 1]);
             pressOkay(pick);
         });
-        QCOMPARE(m_message,
-                 QStringLiteral("The following pictures could not be located:\nAnn\nBob\n"
-                                "Dee\nSimply copy a jpeg picture to the current "
-                                "directory, and name it the same as the player, like "
-                                "JANE.jpg."));
+        QCOMPARE(m_message, missingPicturesText({"Ann", "Bob", "Dee"}));
     }
 
     void thePickEndsInAGameOrInThePickMessage_data()

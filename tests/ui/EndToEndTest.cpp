@@ -1,5 +1,6 @@
 #include "ClickableWidgets.h"
 #include "Controls.h"
+#include "MissingPicturesAdvice.h"
 #include "Program.h"
 #include "RecordingPlayer.h"
 #include "support/FixedClock.h"
@@ -519,9 +520,8 @@ private:
         QCOMPARE(QByteArray::fromStdString(test::readFile("PlayerNm.Dat")),
                  QByteArray("Ann\r\nBartholome\r\nCy\r\n"));
         QCOMPARE(missingPictures.split(QLatin1Char('\n')),
-                 QStringList({"The following pictures could not be located:", "Cy", "Bartholome",
-                              "Simply copy a jpeg picture to the current directory, and name it "
-                              "the same as the player, like JANE.jpg."}));
+                 QStringList({"The following pictures could not be located:", "Cy", "Bartholome"}) +
+                     test::missingPicturesAdvice());
         QCOMPARE(memoText("P1Name"), QStringLiteral("Cy"));
         QCOMPARE(memoText("P2Name"), QStringLiteral("Bartho"));
         QCOMPARE(memoText("P1Avg"), QStringLiteral("   0"));

@@ -174,9 +174,9 @@ JpegResult libjpegFailure(const Session& session)
     return failure(error);
 }
 
-std::string tooLarge()
+std::string tooLarge(std::int64_t maxBytes)
 {
-    return "larger than " + std::to_string(jpeg_limits::MaxFileBytes / (1024 * 1024)) +
+    return "larger than " + std::to_string(maxBytes / (1024 * 1024)) +
            " MB, too large for a picture";
 }
 
@@ -194,8 +194,9 @@ struct Descriptor
     int fd;
 };
 
-// The whole file into bytes; the error text otherwise, empty on success.
-std::string readPictureFile(const QString& path, QByteArray& bytes)
+} // namespace
+
+std::string readPictureFile(const QString& path, QByteArray& bytes, std::int64_t maxBytes)
 {
     // Not blocking, so a pipe opens at once and is then refused for what it is.
     const Descriptor file(
@@ -210,8 +211,8 @@ std::string readPictureFile(const QString& path, QByteArray& bytes)
     // A device would read without end, and a pipe not at all.
     if (!S_ISREG(status.st_mode))
         return "not a regular file, so not read as a picture";
-    if (status.st_size > jpeg_limits::MaxFileBytes)
-        return tooLarge();
+    if (status.st_size > maxBytes)
+        return tooLarge(maxBytes);
     // One byte more than the limit shows a file that grew since fstat.
     bytes.resize(static_cast<qsizetype>(status.st_size) + 1);
     qsizetype filled = 0;
@@ -225,16 +226,14 @@ std::string readPictureFile(const QString& path, QByteArray& bytes)
         if (got == 0)
             break;
         filled += got;
-        if (filled > jpeg_limits::MaxFileBytes)
-            return tooLarge();
+        if (filled > maxBytes)
+            return tooLarge(maxBytes);
         if (filled == bytes.size())
-            bytes.resize(qMin<qsizetype>(bytes.size() * 2, jpeg_limits::MaxFileBytes + 1));
+            bytes.resize(qMin<qsizetype>(bytes.size() * 2, maxBytes + 1));
     }
     bytes.truncate(filled);
     return {};
 }
-
-} // namespace
 
 JpegResult decodeJpeg(const QByteArray& bytes, QSize frame)
 {

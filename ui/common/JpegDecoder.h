@@ -42,6 +42,12 @@ struct JpegResult
 // an empty frame gives the picture at full size.
 JpegResult decodeJpeg(const QByteArray& bytes, QSize frame = {});
 
+// The whole of a regular file of at most maxBytes into bytes, never waiting on one: a pipe, a
+// device or a directory is refused. The system's or the limit's text on failure, empty on
+// success.
+std::string readPictureFile(const QString& path, QByteArray& bytes,
+                            std::int64_t maxBytes = jpeg_limits::MaxFileBytes);
+
 // Reads only a regular file of at most jpeg_limits::MaxFileBytes, and never waits on one: a
 // pipe, a device or a directory is refused. Errors name the file, followed by the system's,
 // libjpeg's or the limit's text.

@@ -3,6 +3,7 @@
 #include "JpegDecoder.h"
 #include "PlayerFiles.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <optional>
@@ -29,6 +30,14 @@ std::optional<struct stat> regularFileStatus(const std::string& playerName)
 QString playerPicturePath(const std::string& playerName)
 {
     return QStringLiteral("./") + QString::fromStdString(pictureFileName(playerName));
+}
+
+QString playerPictureFolder()
+{
+    const QDir working = QDir::current();
+    const QString real = working.canonicalPath();
+    // A folder removed under the running game has no real path left.
+    return real.isEmpty() ? working.absolutePath() : real;
 }
 
 bool hasPlayerPicture(const std::string& playerName)

@@ -11,9 +11,19 @@
 
 namespace tumbo {
 
+// The main window's picture frame, the larger of the two that show a player's picture.
+inline constexpr QSize PlayerPictureFrame(167, 165);
+// A chosen picture is kept at twice the frame: sharp where a dense screen shows the frame at
+// twice its pixels, and decoded at half its size elsewhere.
+inline constexpr int ChosenPictureScale = 2;
+
 // The player's picture file as a path that Qt and the system read alike: a bare ":Ann.jpg"
 // would be taken by Qt for one of its resources.
 QString playerPicturePath(const std::string& playerName);
+
+// The folder the pictures are in, the working directory, by its real path: links resolved, so
+// the user finds it as the file manager shows it.
+QString playerPictureFolder();
 
 // A player has a picture when the file is there as a regular file, links followed; a pipe,
 // a device or a folder of that name is none.

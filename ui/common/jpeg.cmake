@@ -1,5 +1,5 @@
-# tumbo_jpeg: our JPEG decoder on libjpeg, the players' pictures, and the die face pictures built
-# into the program.
+# tumbo_jpeg: our JPEG decoder on libjpeg, the players' pictures and the making of them from any
+# picture, and the die face pictures built into the program.
 
 # The pictures go into an object library rather than into the static library itself: nothing
 # refers to the generated registration code by name, so the linker would drop it from an
@@ -13,6 +13,8 @@ add_library(tumbo_jpeg STATIC
     ${CMAKE_CURRENT_LIST_DIR}/JpegDecoder.h
     ${CMAKE_CURRENT_LIST_DIR}/JpegResource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JpegResource.h
+    ${CMAKE_CURRENT_LIST_DIR}/PictureImport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PictureImport.h
     ${CMAKE_CURRENT_LIST_DIR}/PlayerPictures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayerPictures.h
 )

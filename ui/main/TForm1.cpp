@@ -37,7 +37,7 @@ QString q(const std::string& text)
 
 TForm1::TForm1(SoundGate& sounds)
     // Decoded for the screen's density, so that the picture stays sharp on a dense one.
-    : m_sounds(sounds), m_pictures(QSize(167, 165) * qApp->devicePixelRatio())
+    : m_sounds(sounds), m_pictures(PlayerPictureFrame * qApp->devicePixelRatio())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tumbo"));

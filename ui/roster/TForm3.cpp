@@ -4,16 +4,25 @@
 #include "DialogParts.h"
 #include "FailureText.h"
 #include "Fonts.h"
+#include "GameState.h"
 #include "Labels.h"
 #include "MessageBoxes.h"
+#include "PictureImport.h"
 #include "PlayerFiles.h"
+#include "PlayerPictures.h"
 #include "RosterFile.h"
+#include "TextCut.h"
 #include "WindowColors.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <limits>
 
@@ -33,6 +42,26 @@ QPushButton* placeButton(QWidget* parent, const char* name, const QString& capti
     button->setFont(designFont(QStringLiteral("MS Sans Serif"), 15));
     button->setAccessibleName(spoken);
     return button;
+}
+
+// Every format Qt reads, in small letters and in capitals: cameras name their files IMG_0001.JPG,
+// and the file dialog matches names exactly.
+QStringList pictureFilters()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString suffix = QString::fromLatin1(format).toLower();
+        patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
+    }
+    return {TForm3::tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))),
+            TForm3::tr("All files (*)")};
+}
+
+// The user's pictures folder, or the home folder when there is none.
+QString startingPictureFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 } // namespace
@@ -77,9 +106,16 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     setTextColor(m_btnDone, QColor(128, 128, 0));
     connect(m_btnDone, &QPushButton::clicked, this, &TForm3::btnDoneClick);
 
+    m_btnChoosePicture = placeButton(this, "btnChoosePicture", tr("Choose &Picture..."),
+                                     tr("Choose Picture"), {41, 248, 120, 20});
+    connect(m_btnChoosePicture, &QPushButton::clicked, this, &TForm3::btnChoosePictureClick);
+    connect(m_listBox1, &QListWidget::currentRowChanged, this, &TForm3::updateChoosePicture);
+    updateChoosePicture();
+
     QWidget::setTabOrder(m_listBox1, m_edit1);
     QWidget::setTabOrder(m_edit1, m_btnAddPlayerName);
     QWidget::setTabOrder(m_btnAddPlayerName, m_btnDone);
+    QWidget::setTabOrder(m_btnDone, m_btnChoosePicture);
     m_edit1->setFocus(Qt::OtherFocusReason);
 
     FormCreate();
@@ -176,6 +212,62 @@ void TForm3::btnDoneClick()
     }
     emit rosterWritten(listed.size());
     accept();
+}
+
+std::string TForm3::chosenPlayer() const
+{
+    const QListWidgetItem* chosen = m_listBox1->currentItem();
+    if (chosen == nullptr)
+        return {};
+    // The roster keeps a name's first characters only, and so does the seat it is picked for.
+    const std::string name =
+        cutToCharacters(chosen->data(NameBytesRole).toByteArray().toStdString(), PlayerNameLength);
+    return isOfferableName(name) ? name : std::string();
+}
+
+void TForm3::updateChoosePicture()
+{
+    const std::string player = chosenPlayer();
+    m_btnChoosePicture->setEnabled(!player.empty());
+    m_btnChoosePicture->setAccessibleName(
+        player.empty() ? tr("Choose Picture")
+                       : tr("Choose Picture for %1").arg(QString::fromStdString(player)));
+}
+
+void TForm3::btnChoosePictureClick()
+{
+    const std::string player = chosenPlayer();
+    if (player.empty())
+        return;
+    // A folder that is not there would be offered as the name of the file to open.
+    if (m_pictureFolder.isEmpty() || !QFileInfo(m_pictureFolder).isDir())
+        m_pictureFolder = startingPictureFolder();
+    QFileDialog chooser(this, tr("Choose a Picture for %1").arg(QString::fromStdString(player)),
+                        m_pictureFolder);
+    chooser.setObjectName(QStringLiteral("ChoosePictureDialog"));
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setNameFilters(pictureFilters());
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return;
+    const QString source = chooser.selectedFiles().constFirst();
+    m_pictureFolder = QFileInfo(source).absolutePath();
+
+    const PictureImport::Framed framed =
+        PictureImport::frame(source, PlayerPictureFrame * ChosenPictureScale);
+    if (!framed.ok()) {
+        showMessageBox(this, QMessageBox::Warning, "PictureRefusedBox", framed.error);
+        return;
+    }
+    const Status saved = PictureImport::save(player, framed.jpeg);
+    if (!saved.ok()) {
+        showError(saved.error());
+        return;
+    }
+    showMessageBox(this, QMessageBox::Information, "PictureSavedBox",
+                   tr("%1's picture is now %2 in %3.")
+                       .arg(QString::fromStdString(player),
+                            QString::fromStdString(pictureFileName(player)),
+                            playerPictureFolder()));
 }
 
 void TForm3::showError(const Failure& failure)

@@ -30,6 +30,8 @@ public:
 
     void btnAddPlayerNameClick();
     void btnDoneClick();
+    // Asks for a picture file and makes it the picture of the name chosen in the list.
+    void btnChoosePictureClick();
 
 signals:
     // Done has written the roster file, which now holds this many names; the dialog closes next.
@@ -40,6 +42,10 @@ private:
     bool readRosterIntoList();
     void appendName(const std::string& name);
     void showError(const Failure& failure);
+    // The name the chosen entry gives a seat, and so its picture; empty when no entry is
+    // chosen or its name names no file.
+    std::string chosenPlayer() const;
+    void updateChoosePicture();
 
     // False while the roster file has not been read: writing the list then would replace names
     // nobody has seen.
@@ -48,6 +54,9 @@ private:
     QLineEdit* m_edit1 = nullptr;
     QPushButton* m_btnAddPlayerName = nullptr;
     QPushButton* m_btnDone = nullptr;
+    QPushButton* m_btnChoosePicture = nullptr;
+    // Where the next choice of a picture starts: where the last one was found.
+    QString m_pictureFolder;
 };
 
 } // namespace tumbo

@@ -3,9 +3,11 @@
 // byte; and things that are no picture file at all.
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QString>
 
 #include <cstdlib>
@@ -51,6 +53,17 @@ inline QByteArray encodeJpeg(int width, int height, int components, J_COLOR_SPAC
     jpeg_destroy_compress(&cinfo);
     QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
     std::free(buffer);
+    return bytes;
+}
+
+// The picture in a format Qt writes: "PNG", "BMP", "WEBP"...; empty when it cannot.
+inline QByteArray encodedPicture(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        bytes.clear();
     return bytes;
 }
 

@@ -10,3 +10,9 @@ add_executable(player_pictures_test ${CMAKE_CURRENT_LIST_DIR}/PlayerPicturesTest
 target_link_libraries(player_pictures_test PRIVATE tumbo_jpeg Qt6::Test)
 add_test(NAME player_pictures_test COMMAND player_pictures_test)
 set_tests_properties(player_pictures_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+add_executable(picture_import_test ${CMAKE_CURRENT_LIST_DIR}/PictureImportTest.cpp)
+target_link_libraries(picture_import_test PRIVATE tumbo_jpeg Qt6::Test JPEG::JPEG)
+target_include_directories(picture_import_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+add_test(NAME picture_import_test COMMAND picture_import_test)
+set_tests_properties(picture_import_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

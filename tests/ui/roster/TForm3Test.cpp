@@ -1,12 +1,17 @@
 #include "TForm3.h"
 #include "Controls.h"
+#include "JpegDecoder.h"
 #include "ModalHelpers.h"
+#include "PlayerPictures.h"
 #include "RosterFiles.h"
+#include "TestPictures.h"
 #include "WindowHarness.h"
 #include "support/OrdinaryUser.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +69,45 @@ private:
         auto* edit = control<QLineEdit>("Edit1");
         edit->setText(name);
         QTest::keyClick(edit, Qt::Key_Return);
+    }
+    struct BoxSeen
+    {
+        QString name; // empty when no box followed
+        QString text;
+    };
+
+    // Presses Choose Picture and picks `file` in the file dialog, or cancels it when empty; the
+    // box that follows, if any, is answered.
+    BoxSeen choosePicture(const QString& file)
+    {
+        BoxSeen seen;
+        bool took = true;
+        WhenModalOpens chooser(WhenModalOpens::a<QFileDialog>(), [&file, &took](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (file.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // Typed in, as selectFile() leaves a field that has the focus alone.
+            find<QLineEdit>(dialog, QStringLiteral("fileNameEdit"))->setText(file);
+            // As its Open button does, which checks the file is there.
+            static_cast<QDialog*>(dialog)->accept();
+            // A dialog that did not take the file is closed, so the test fails instead of
+            // waiting for it.
+            took = !dialog->isVisible();
+            if (!took)
+                dialog->reject();
+        });
+        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), [&seen](QWidget* modal) {
+            seen = {modal->objectName(), qobject_cast<QMessageBox*>(modal)->text()};
+            qobject_cast<QMessageBox*>(modal)->accept();
+        });
+        click(control("btnChoosePicture"));
+        [&] {
+            QVERIFY2(chooser.opened(), "the file dialog came up");
+            QVERIFY2(took, "the file dialog took the file");
+        }();
+        return seen;
     }
     // The roster counts the dialog has reported written, once for each Done that wrote.
     QList<std::size_t> reportedRosters()
@@ -427,6 +472,8 @@ private slots:
         QTest::newRow("add button")
             << "btnAddPlayerName" << QRect(202, 195, 117, 20) << "&Add This Player";
         QTest::newRow("done button") << "btnDone" << QRect(202, 234, 117, 20) << "I am &Done";
+        QTest::newRow("picture button")
+            << "btnChoosePicture" << QRect(41, 248, 120, 20) << "Choose &Picture...";
     }
 
     void controlSitsWhereTheDialogPutsIt()
@@ -443,6 +490,113 @@ private slots:
             QCOMPARE(button->text(), text);
         else
             QVERIFY2(!widget->accessibleName().isEmpty(), "a screen reader can name it");
+    }
+
+    void choosePictureIsForTheChosenName_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("no name chosen") << -1 << false << "Choose Picture";
+        QTest::newRow("a name chosen") << 1 << true << "Choose Picture for Bob";
+        QTest::newRow("a long name, for the seat it gets")
+            << 2 << true << "Choose Picture for Bartholome";
+        QTest::newRow("a roster line that names no file") << 3 << false << "Choose Picture";
+    }
+
+    void choosePictureIsForTheChosenName()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, enabled);
+        QFETCH(QString, spoken);
+        writeFile(Roster, "Ann\r\nBob\r\nBartholomew\r\n../Eve\r\n");
+        createDialog();
+        control<QListWidget>("ListBox1")->setCurrentRow(row);
+        QCOMPARE(control("btnChoosePicture")->isEnabled(), enabled);
+        QCOMPARE(control("btnChoosePicture")->accessibleName(), spoken);
+    }
+
+    void choosePictureMakesThePlayersPicture_data()
+    {
+        QTest::addColumn<QString>("typed");     // added to the roster, then chosen in the list
+        QTest::addColumn<QByteArray>("source"); // the chosen file's content
+        QTest::addColumn<QString>("picture");   // the player's picture file
+        QTest::addColumn<QString>("box");       // the box that follows
+        QTest::addColumn<QString>("text");      // its text, with <source> and <folder>
+        QTest::addColumn<bool>("linked");       // the old picture a link to a file elsewhere
+        QTest::addColumn<bool>("replaced");     // whether the old picture gave way
+        QImage red(300, 200, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QByteArray png = encodedPicture(red, "PNG");
+        QTest::newRow("a PNG becomes the player's JPEG picture")
+            << "Ann" << png << "Ann.jpg"
+            << "PictureSavedBox"
+            << "Ann's picture is now Ann.jpg in <folder>." << false << true;
+        QTest::newRow("a long name's picture is that of the name its seat gets")
+            << "Christabella" << png << "Christabel.jpg"
+            << "PictureSavedBox"
+            << "Christabel's picture is now Christabel.jpg in <folder>." << false << true;
+        QTest::newRow("a broken file is refused and the old picture stays")
+            << "Ann" << QByteArray("no picture at all") << "Ann.jpg"
+            << "PictureRefusedBox"
+            << "The picture \"<source>\" cannot be used: Unsupported image format" << false
+            << false;
+        QTest::newRow("a picture that is a link is not written through")
+            << "Ann" << png << "Ann.jpg"
+            << "ErrorBox"
+            << "Cannot write \"Ann.jpg\": it is a symbolic link, and the game writes no file "
+               "through a link"
+            << true << false;
+    }
+
+    void choosePictureMakesThePlayersPicture()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, picture);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, linked);
+        QFETCH(bool, replaced);
+        // Pictures come from a folder of their own, not from the game's.
+        QTemporaryDir pictures;
+        const QString chosen = pictures.filePath(QStringLiteral("holiday.png"));
+        writeFile(chosen, source);
+        givePicture(QFileInfo(picture).completeBaseName());
+        if (linked) {
+            QVERIFY(QFile::rename(picture, pictures.filePath(QStringLiteral("elsewhere.jpg"))));
+            QVERIFY(QFile::link(pictures.filePath(QStringLiteral("elsewhere.jpg")), picture));
+        }
+        const QByteArray old = readFile(picture);
+        createDialog();
+        typeAndPressEnter(typed);
+        control<QListWidget>("ListBox1")->setCurrentRow(0);
+
+        const BoxSeen seen = choosePicture(chosen);
+        QCOMPARE(seen.name, box);
+        QCOMPARE(seen.text,
+                 QString(text)
+                     .replace(QStringLiteral("<source>"), chosen)
+                     .replace(QStringLiteral("<folder>"), QDir::current().canonicalPath()));
+        if (replaced) {
+            const JpegResult made = decodeJpegFile(picture);
+            QVERIFY2(made.ok(), made.error.c_str());
+            QCOMPARE(made.image.size(), PlayerPictureFrame * ChosenPictureScale);
+            QVERIFY(made.image.pixelColor(made.image.rect().center()).red() > 200);
+        } else {
+            QCOMPARE(readFile(picture), old);
+        }
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{picture});
+        QVERIFY2(!QFile::exists(Roster), "the roster waits for Done");
+    }
+
+    void aCancelledChoiceWritesNothing()
+    {
+        writeFile(Roster, "Ann\r\n");
+        createDialog();
+        control<QListWidget>("ListBox1")->setCurrentRow(0);
+        QCOMPARE(choosePicture(QString()).name, QString());
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{Roster});
     }
 
     void dialogIsAFixedRedWindowThatOpensReadyToType()

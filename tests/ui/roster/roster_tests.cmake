@@ -12,6 +12,7 @@ add_executable(tform3_test
 )
 target_include_directories(tform3_test PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/engine
+    ${PROJECT_SOURCE_DIR}/tests/ui/common
     ${PROJECT_SOURCE_DIR}/tests/ui/support
 )
 target_link_libraries(tform3_test PRIVATE tumbo_ui_roster tumbo_ui_main Qt6::Test)
