@@ -1,6 +1,7 @@
 # tumbo_ui_common: what every window is built from: the design fonts, the window colours and the
 # fixed look, the program's title, labels, message boxes, the parts of a fixed dialog, the words
-# for what failed and for the computer players, and what screen readers hear.
+# for what failed, for the computer players and for a player's history, and what screen readers
+# hear.
 add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Announcer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Announcer.h
@@ -15,6 +16,8 @@ add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/FixedLook.h
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.h
+    ${CMAKE_CURRENT_LIST_DIR}/HistoryTexts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HistoryTexts.h
     ${CMAKE_CURRENT_LIST_DIR}/Labels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Labels.h
     ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp

@@ -2,6 +2,7 @@
 
 #include "FailureText.h"
 #include "HistoryFile.h"
+#include "HistoryTexts.h"
 #include "JpegDecoder.h"
 #include "MessageBoxes.h"
 #include "PlayerFiles.h"
@@ -9,11 +10,9 @@
 #include "Spoken.h"
 #include "WindowColors.h"
 
-#include <QDate>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -21,41 +20,9 @@ namespace tumbo {
 
 namespace {
 
-const char* const NoGamesMessage = "There are no games on file for which to provide statistics. "
-                                   "Check back after you complete a game.";
-
 QString q(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// The locale's short date format with the year in full: a history spans decades, and "7/13/14"
-// could be in any of them. Quoted text in the format stays as it is.
-QString shortFormatWithFullYear(const QLocale& locale)
-{
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    QString widened;
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size();) {
-        qsizetype run = 1;
-        if (format[i] == u'\'')
-            quoted = !quoted;
-        else if (!quoted && format[i] == u'y')
-            while (i + run < format.size() && format[i + run] == u'y')
-                ++run;
-        widened += run == 2 ? QStringLiteral("yyyy") : format.mid(i, run);
-        i += run;
-    }
-    return widened;
-}
-
-QString dateText(const std::optional<CalendarDate>& date)
-{
-    if (!date)
-        return QString();
-    const QLocale locale;
-    return locale.toString(QDate(date->year, date->month, date->day),
-                           shortFormatWithFullYear(locale));
 }
 
 } // namespace
@@ -111,8 +78,7 @@ void TForm4::FormActivate()
     if (!figures) {
         // Nothing of an earlier player may stay on the board under this name.
         clearFigures();
-        showMessageBox(this, QMessageBox::NoIcon, "NoGamesBox",
-                       QString::fromLatin1(NoGamesMessage));
+        showMessageBox(this, QMessageBox::NoIcon, "NoGamesBox", HistoryTexts::noGames());
         return;
     }
     showFigures(*figures);
@@ -156,9 +122,9 @@ void TForm4::showFigures(const StatFigures& figures)
     m_edTGRank->setText(figures.rank ? q(formatWholeIn9(*figures.rank)) : QString());
     m_edGmsPld->setText(q(formatWholeIn9(figures.gamesPlayed)));
     m_edHighGm->setText(figures.highGame ? q(formatWholeIn9(figures.highGame->score)) : QString());
-    m_edHighDt->setText(figures.highGame ? dateText(figures.highGame->date) : QString());
+    m_edHighDt->setText(figures.highGame ? HistoryTexts::date(figures.highGame->date) : QString());
     m_edLowGm->setText(figures.lowGame ? q(formatWholeIn9(figures.lowGame->score)) : QString());
-    m_edLowDt->setText(figures.lowGame ? dateText(figures.lowGame->date) : QString());
+    m_edLowDt->setText(figures.lowGame ? HistoryTexts::date(figures.lowGame->date) : QString());
 }
 
 void TForm4::clearFigures()
