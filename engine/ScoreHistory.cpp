@@ -1,0 +1,49 @@
+#include "ScoreHistory.h"
+
+#include "HistoryFile.h"
+#include "HistoryRecord.h"
+
+namespace tumbo {
+
+void ScoreHistoryTally::line(std::string_view text)
+{
+    const std::optional<int> score = parseScoreField(text);
+    m_lastSum += score.value_or(0) - m_last[m_lastNext];
+    m_last[m_lastNext] = score.value_or(0);
+    m_lastNext = (m_lastNext + 1) % LastGamesWindow;
+    if (!score)
+        return;
+
+    ScoreHistory& history = m_history;
+    const std::size_t game = history.games();
+    history.scores.push_back(*score);
+    history.dates.push_back(parseRecordDate(text));
+    m_sum += *score;
+    const auto count = static_cast<std::int64_t>(game + 1);
+    history.runningAverages.push_back(averageOf(m_sum, count));
+    history.lastTenAverages.push_back(count >= static_cast<std::int64_t>(LastGamesWindow)
+                                          ? averageOf(m_lastSum, LastGamesWindow)
+                                          : history.runningAverages.back());
+    if (!history.highGame || *score > history.scores[*history.highGame])
+        history.highGame = game;
+    if (!history.lowGame || *score < history.scores[*history.lowGame])
+        history.lowGame = game;
+}
+
+ScoreHistory scoreHistoryOf(const std::vector<std::string>& lines)
+{
+    ScoreHistoryTally tally;
+    for (const std::string& line : lines)
+        tally.line(line);
+    return tally.take();
+}
+
+Result<ScoreHistory> readScoreHistory(const std::string& fileName)
+{
+    const Result<std::vector<std::string>> lines = readLinesIfPresent(fileName);
+    if (!lines.ok())
+        return Status::failure(lines.error());
+    return scoreHistoryOf(lines.value());
+}
+
+} // namespace tumbo
