@@ -34,6 +34,7 @@ bench: build
 	"$(BUILD)/bench/tumbo_bench"
 	bench/startup/compare-startup "$(BUILD)/bench"
 	bench/pictures/measure-pictures "$(BUILD)/bench"
+	QT_QPA_PLATFORM=offscreen "$(BUILD)/bench/score_chart_bench"
 	QT_QPA_PLATFORM=offscreen "$(BUILD)/bench/sound_wait" "$(BUILD)/app/sounds" 2
 	bench/coach/measure-table "$(BUILD)"
 	"$(BUILD)/bench/computer_strength"

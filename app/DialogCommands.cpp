@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "MissingPictures.h"
 #include "RosterFile.h"
+#include "ScoreHistoryWindow.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "TForm3.h"
@@ -61,18 +62,32 @@ void PickforPlay1Click(TForm2& pick, TForm1& form1, Game& game)
     game.NewGame();
 }
 
+namespace {
+
+// Before the first pick no seat is current, and the windows that show a player have none.
+std::string currentPlayer(const GameState& state)
+{
+    const bool seated = state.CurrentSeat >= 1 && state.CurrentSeat <= MaxSeats;
+    return seated ? state.PlayerName[state.CurrentSeat] : std::string();
+}
+
+} // namespace
+
 void DisplayStatBoardClick(TForm4& board, Game& game)
 {
     const GameState& state = game.state();
-    // Before the first pick no seat is current, and the board has no player.
-    const bool seated = state.CurrentSeat >= 1 && state.CurrentSeat <= MaxSeats;
-    const std::string player = seated ? state.PlayerName[state.CurrentSeat] : std::string();
+    const std::string player = currentPlayer(state);
     // With no turn under way, the last game on file is the one just recorded.
     const StatMode mode = state.GameIdle ? StatMode::AfterGame : StatMode::InGame;
     const QMetaObject::Connection makeWay =
         QObject::connect(&board, &TForm4::figuresShown, [&game] { game.hideDumpersLeft(); });
     board.showBoard(player, mode);
     QObject::disconnect(makeWay);
+}
+
+void ScoreHistory1Click(ScoreHistoryWindow& chart, const Game& game)
+{
+    chart.showHistory(currentPlayer(game.state()));
 }
 
 } // namespace tumbo

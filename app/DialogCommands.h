@@ -3,6 +3,7 @@
 namespace tumbo {
 
 class Game;
+class ScoreHistoryWindow;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -22,5 +23,8 @@ void PickforPlay1Click(TForm2& pick, TForm1& form1, Game& game);
 // Options, Display Stat Board, and the board a completed column opens: the figures of the
 // player in the current seat, of the game just recorded when no turn is under way.
 void DisplayStatBoardClick(TForm4& board, Game& game);
+
+// Options, Score History: the chart of the player in the current seat.
+void ScoreHistory1Click(ScoreHistoryWindow& chart, const Game& game);
 
 } // namespace tumbo

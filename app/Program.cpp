@@ -32,6 +32,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QS
         m_computerTurns.statBoardOpening(m_form4);
         DisplayStatBoardClick(m_form4, m_game);
     };
+    commands.scoreHistory = [this] { ScoreHistory1Click(m_scoreHistory, m_game); };
     commands.about = [this] { m_aboutBox.AboutClick(m_version); };
     commands.coach = [this] {
         m_coach.showCoach();

@@ -7,6 +7,7 @@
 #include "DecisionLog.h"
 #include "FixedLook.h"
 #include "Game.h"
+#include "ScoreHistoryWindow.h"
 #include "SoundEffects.h"
 #include "TAboutBox.h"
 #include "TForm1.h"
@@ -71,6 +72,7 @@ private:
     int m_reviewed = 0; // the seat whose completed column the coach was last shown
     strategy::ComputerPolicies m_policies;
     ComputerTurns m_computerTurns{m_game, m_form1, m_policies};
+    ScoreHistoryWindow m_scoreHistory{&m_form1};
 };
 
 } // namespace tumbo

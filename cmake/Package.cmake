@@ -21,6 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The dependencies come from the libraries the program and the module link, one line a package.
 # Qt loads its platform plugins at run time: on Debian 12 xcb and offscreen come with
 # libqt6gui6, which the program links (qt6-qpa-plugins holds only VNC), the Wayland one with
-# qt6-wayland; without it a Wayland desktop runs the game through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# qt6-wayland; without it a Wayland desktop runs the game through XWayland. Choose Picture reads
+# WebP and TIFF pictures through qt6-image-formats-plugins, PNG and JPEG without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-image-formats-plugins")
 include(CPack)

@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "ModalHelpers.h"
 #include "RosterFiles.h"
+#include "ScoreHistoryWindow.h"
 #include "StatBoardWatch.h"
 #include "TForm1.h"
 #include "TForm3.h"
@@ -9,6 +10,8 @@
 #include "WindowHarness.h"
 
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
@@ -208,6 +211,42 @@ private slots:
                  QStringList({"YFTUYD.wav", "Clap (async)"}));
         QCOMPARE(m_window->find<QPushButton>("btnRollDice")->text(), QStringLiteral("Game Over!"));
         QCOMPARE(mainControl("txtDumpersLeft")->isVisible(), game().playArea().dumpersLeftVisible);
+    }
+
+    void scoreHistoryChartsThePlayerInTheCurrentSeat_data()
+    {
+        QTest::addColumn<bool>("seated");
+        QTest::addColumn<QString>("seen"); // the chart's title, or the box shown instead
+        QTest::newRow("the player in the current seat")
+            << true << QStringLiteral("Score History of Ann");
+        QTest::newRow("before any pick, no player") << false << QStringLiteral("NoGamesBox");
+    }
+
+    void scoreHistoryChartsThePlayerInTheCurrentSeat()
+    {
+        QFETCH(bool, seated);
+        QFETCH(QString, seen);
+        writeFile(QStringLiteral("Ann.DAT"), "03/16/2026|20:15| 180\r\n");
+        if (seated)
+            startGame();
+        auto* chart = m_window->adopt(new ScoreHistoryWindow(&m_window->form()));
+        TForm1::Commands commands;
+        commands.scoreHistory = [this, chart] { ScoreHistory1Click(*chart, game()); };
+        m_window->form().setCommands(commands);
+
+        QString shown;
+        WhenModalOpens opened(WhenModalOpens::any(), [&shown](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown = box->objectName();
+                box->accept();
+                return;
+            }
+            shown = find<QChartView>(modal, QStringLiteral("chartView"))->chart()->title();
+            qobject_cast<QDialog*>(modal)->accept();
+        });
+        m_window->action("ScoreHistory1")->trigger();
+        QVERIFY(opened.opened());
+        QCOMPARE(shown, seen);
     }
 };
 

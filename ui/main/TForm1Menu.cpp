@@ -58,6 +58,8 @@ void TForm1::buildMenu()
             this, &TForm1::RColorClick);
     connect(command(options, "DisplayStatBoard", QStringLiteral("&Display Stat Board")),
             &QAction::triggered, this, [this] { runIfSet(m_commands.statBoard); });
+    connect(command(options, "ScoreHistory1", tr("Score &History")), &QAction::triggered, this,
+            [this] { runIfSet(m_commands.scoreHistory); });
     QAction* coach = command(options, "Coach", tr("C&oach"));
     coach->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(coach, &QAction::triggered, this, [this] { runIfSet(m_commands.coach); });

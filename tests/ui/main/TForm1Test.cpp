@@ -240,6 +240,8 @@ private slots:
                                          << "&Restore Colors";
         QTest::newRow("stat board") << "DisplayStatBoard"
                                     << "&Display Stat Board";
+        QTest::newRow("score history") << "ScoreHistory1"
+                                       << "Score &History";
         QTest::newRow("about, a command of the bar") << "About"
                                                      << "&About";
     }

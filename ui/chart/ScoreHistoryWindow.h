@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QChartView;
+class QPushButton;
+
+namespace tumbo {
+
+struct ScoreHistory;
+
+// Options, Score History: every game of one player's history in order, with the running average
+// and the average of the last ten games, the high and low game marked and dates along the games.
+class ScoreHistoryWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ScoreHistoryWindow(QWidget* parent);
+
+    // Charts the player's history and shows it until it is closed. A history without a game,
+    // or one that cannot be read, shows the stat board's message instead, over the parent.
+    void showHistory(const std::string& playerName);
+
+    // Charts the player's history without showing it; false, after the message, when there is
+    // nothing to chart.
+    bool load(const std::string& playerName);
+
+private:
+    void chart(const QString& playerName, const ScoreHistory& history);
+
+    QChartView* m_chartView = nullptr;
+    QPushButton* m_btnOK = nullptr;
+};
+
+} // namespace tumbo
