@@ -12,9 +12,21 @@
 #include "TForm3.h"
 #include "TForm4.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tumbo {
+
+namespace {
+
+// The context of the words the program says between its dialogs.
+struct DialogCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(DialogCommands)
+};
+
+} // namespace
 
 void AddaPlayer1Click(TForm3& addPlayers, Game& game)
 {
@@ -55,8 +67,8 @@ void PickforPlay1Click(TForm2& pick, TForm1& form1, Game& game)
 
     if (game.state().SeatCount == 0) {
         showMessageBox(&form1, QMessageBox::NoIcon, "PickPlayersBox",
-                       QStringLiteral("To play the game, pick some players: \n"
-                                      "Players|Pick for Play"));
+                       DialogCommands::tr("To play the game, pick some players: \n"
+                                          "Players|Pick for Play"));
         return;
     }
     game.NewGame();

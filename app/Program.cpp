@@ -108,7 +108,7 @@ void Program::start()
 void Program::StartUp()
 {
     m_version = ReadVersionInfo();
-    m_form1.setWindowTitle(QString::fromStdString(mainWindowCaption(m_version)));
+    m_form1.setWindowTitle(mainWindowCaption(m_version));
     m_game.StartUp();
     // A roster that cannot be read counts as empty, so the player can still add names.
     const Result<std::size_t> rosterLines = countRosterLines();

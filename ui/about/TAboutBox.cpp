@@ -39,8 +39,8 @@ void fitWidthToText(QLabel* label)
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About Tumbo"));
-    setAccessibleName(QStringLiteral("About Tumbo"));
+    setWindowTitle(tr("About Tumbo"));
+    setAccessibleName(tr("About Tumbo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
@@ -50,9 +50,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
     buildPanel();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setAccessibleName(QStringLiteral("OK"));
+    ok->setAccessibleName(tr("OK"));
     ok->setGeometry(215, 252, 75, 25);
     ok->setDefault(true);
     ok->setFocus();
@@ -68,41 +68,42 @@ void TAboutBox::buildPanel()
 {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setAccessibleName(QStringLiteral("About Tumbo"));
+    panel->setAccessibleName(tr("About Tumbo"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
     panel->setGeometry(8, 8, 497, 233);
 
     auto* programIcon = new QLabel(panel);
     programIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    programIcon->setAccessibleName(QStringLiteral("Tumbo picture: green and pink dice"));
+    programIcon->setAccessibleName(tr("Tumbo picture: green and pink dice"));
     programIcon->setGeometry(8, 8, 121, 137);
     programIcon->setScaledContents(true);
     m_programIcon = programIcon;
 
     QLabel* productName =
-        label(panel, "ProductName", QStringLiteral("Tumbo, a Dice Game of Skill and Luck"),
-              {152, 16, 257, 81}, designFont(QStringLiteral("Comic Sans MS"), 27));
+        label(panel, "ProductName", tr("Tumbo, a Dice Game of Skill and Luck"), {152, 16, 257, 81},
+              designFont(QStringLiteral("Comic Sans MS"), 27));
     productName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     productName->setWordWrap(true);
     QPalette blueText = productName->palette();
     blueText.setColor(QPalette::WindowText, Blue);
     productName->setPalette(blueText);
 
-    m_version = label(panel, "Version", QStringLiteral("Version"), {200, 104, 62, 20},
-                      designFont(SansSerif, 16, true));
+    m_version =
+        label(panel, "Version", tr("Version"), {200, 104, 62, 20}, designFont(SansSerif, 16, true));
     fitWidthToText(m_version);
 
-    QLabel* author = label(panel, "Author", QStringLiteral("by the Tumbo team"),
-                           {200, 128, 169, 25}, designFont(SansSerif, 16, true));
+    QLabel* author = label(panel, "Author", tr("by the Tumbo team"), {200, 128, 169, 25},
+                           designFont(SansSerif, 16, true));
     author->setWordWrap(true);
 
     const QFont contactFont = designFont(SansSerif, 16);
-    label(panel, "Label1", QStringLiteral("For technical support:"), {8, 152, 257, 17},
-          contactFont);
-    fitWidthToText(label(panel, "Label2", QStringLiteral("E-mail: help@tumbo.example.org"),
+    label(panel, "Label1", tr("For technical support:"), {8, 152, 257, 17}, contactFont);
+    fitWidthToText(label(panel, "Label2",
+                         tr("E-mail: %1").arg(QStringLiteral("help@tumbo.example.org")),
                          {8, 176, 246, 20}, contactFont));
-    fitWidthToText(label(panel, "Label3", QStringLiteral("Web: https://tumbo.example.org/help"),
+    fitWidthToText(label(panel, "Label3",
+                         tr("Web: %1").arg(QStringLiteral("https://tumbo.example.org/help")),
                          {8, 200, 443, 20}, contactFont));
     label(panel, "License", tr("License: GNU GPL 3 or later"), {264, 200, 225, 20}, contactFont)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -125,7 +126,7 @@ void TAboutBox::showPicture(QLabel* programIcon)
 
 void TAboutBox::AboutClick(const VersionInfo& info)
 {
-    const QString line = QStringLiteral("Version: ") + QString::fromStdString(info.FileVersion);
+    const QString line = tr("Version: %1").arg(QString::fromStdString(info.FileVersion));
     m_version->setText(line);
     m_version->setAccessibleName(line);
     fitWidthToText(m_version);

@@ -2,6 +2,8 @@
 
 #include "Version.h"
 
+#include <QCoreApplication>
+
 namespace tumbo {
 
 namespace {
@@ -38,9 +40,12 @@ VersionInfo ReadVersionInfo()
                            buildversion::ProjectName);
 }
 
-std::string mainWindowCaption(const VersionInfo& info)
+QString mainWindowCaption(const VersionInfo& info)
 {
-    return info.InternalName + ", Vers. " + info.FileVersionMajor + "." + info.FileVersionMinor;
+    return QCoreApplication::translate("VersionInfo", "%1, Vers. %2.%3")
+        .arg(QString::fromStdString(info.InternalName),
+             QString::fromStdString(info.FileVersionMajor),
+             QString::fromStdString(info.FileVersionMinor));
 }
 
 } // namespace tumbo

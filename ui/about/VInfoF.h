@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
@@ -22,6 +24,6 @@ VersionInfo makeVersionInfo(std::uint16_t major, std::uint16_t minor, std::uint1
 VersionInfo ReadVersionInfo();
 
 // The main window's caption, e.g. "Tumbo, Vers. 1.4".
-std::string mainWindowCaption(const VersionInfo& info);
+QString mainWindowCaption(const VersionInfo& info);
 
 } // namespace tumbo

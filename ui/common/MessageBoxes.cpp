@@ -2,12 +2,15 @@
 
 #include "ApplicationTitle.h"
 
+#include <QCoreApplication>
+
 namespace tumbo {
 
 void showMessageBox(QWidget* parent, QMessageBox::Icon icon, const char* boxName,
                     const QString& text)
 {
-    QMessageBox box(icon, QString::fromLatin1(ApplicationTitle), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QCoreApplication::translate("ApplicationTitle", ApplicationTitle), text,
+                    QMessageBox::Ok, parent);
     box.setObjectName(QString::fromLatin1(boxName));
     box.exec();
 }

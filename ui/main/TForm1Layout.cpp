@@ -67,24 +67,22 @@ const RowLabel rowLabels[] = {
 
 void TForm1::buildTitleAndLabels()
 {
-    QLabel* title =
-        placeLabel(m_client, "Label1", QStringLiteral("Tumbo, A Dice Game of Skill and Luck"),
-                   {65, 3}, designFont(QStringLiteral("Broadway"), 21, true));
+    QLabel* title = placeLabel(m_client, "Label1", tr("Tumbo, A Dice Game of Skill and Luck"),
+                               {65, 3}, designFont(QStringLiteral("Broadway"), 21, true));
     title->setFixedSize(482, 27);
     title->setAlignment(Qt::AlignCenter);
     setTextColor(title, Blue);
 
-    placeLabel(m_client, "lblPName", QStringLiteral("Player Name"), {28, 39},
+    placeLabel(m_client, "lblPName", tr("Player Name"), {28, 39},
                designFont(QStringLiteral("MS Sans Serif"), 12, true));
-    placeLabel(m_client, "lblPAvg", QStringLiteral("Player Avg"), {42, 59}, windowFont());
+    placeLabel(m_client, "lblPAvg", tr("Player Avg"), {42, 59}, windowFont());
     for (const RowLabel& r : rowLabels) {
         const QFont font = r.fontHeight == 0
                                ? windowFont()
                                : designFont(QStringLiteral("MS Sans Serif"), r.fontHeight, true);
         placeLabel(m_client, r.name, RowTexts::caption(r.row), r.at, font);
     }
-    m_lblCP =
-        placeLabel(m_client, "lblCP", QStringLiteral("Current Player:"), {499, 220}, windowFont());
+    m_lblCP = placeLabel(m_client, "lblCP", tr("Current Player:"), {499, 220}, windowFont());
     m_lblCP->hide();
 }
 
@@ -94,7 +92,7 @@ void TForm1::buildBoard()
     const QFont cellFont = designFont(QStringLiteral("MS Sans Serif"), 12);
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         const int left = columnLeft(seat);
-        const QString seatText = QStringLiteral("Seat %1").arg(seat);
+        const QString seatText = tr("Seat %1").arg(seat);
 
         // Around the name, the average and the cells, beneath them all; the title above the
         // markers stays clear of it.
@@ -197,7 +195,7 @@ void TForm1::buildPlayArea()
     m_imPlayer = new PictureBox(m_client);
     m_imPlayer->setObjectName(QStringLiteral("imPlayer"));
     m_imPlayer->setGeometry(450, 252, 167, 165);
-    m_imPlayer->setAccessibleName(QStringLiteral("Player picture"));
+    m_imPlayer->setAccessibleName(tr("Player picture"));
     connect(m_imPlayer, &PictureBox::clicked, this, &TForm1::imPlayerClick);
 
     // Holds the focus where typed keys do nothing visible, so Enter rolls.

@@ -25,39 +25,38 @@ void runIfSet(const std::function<void()>& command)
 
 void TForm1::buildMenu()
 {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("Game1"));
-    m_new1 = command(game, "New1", QStringLiteral("&New"));
+    m_new1 = command(game, "New1", tr("&New"));
     connect(m_new1, &QAction::triggered, this, &TForm1::New1Click);
-    connect(command(game, "Exit1", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &TForm1::Exit1Click);
+    connect(command(game, "Exit1", tr("E&xit")), &QAction::triggered, this, &TForm1::Exit1Click);
 
-    QMenu* players = menuBar()->addMenu(QStringLiteral("&Players"));
+    QMenu* players = menuBar()->addMenu(tr("&Players"));
     players->setObjectName(QStringLiteral("Players1"));
-    connect(command(players, "AddaPlayer1", QStringLiteral("&Add to PlayerFile")),
-            &QAction::triggered, this, [this] { runIfSet(m_commands.addPlayers); });
-    m_pickForPlay1 = command(players, "PickforPlay1", QStringLiteral("&Pick for Play"));
+    connect(command(players, "AddaPlayer1", tr("&Add to PlayerFile")), &QAction::triggered, this,
+            [this] { runIfSet(m_commands.addPlayers); });
+    m_pickForPlay1 = command(players, "PickforPlay1", tr("&Pick for Play"));
     connect(m_pickForPlay1, &QAction::triggered, this,
             [this] { runIfSet(m_commands.pickForPlay); });
 
-    QMenu* sounds = menuBar()->addMenu(QStringLiteral("&Sounds"));
+    QMenu* sounds = menuBar()->addMenu(tr("&Sounds"));
     sounds->setObjectName(QStringLiteral("Sounds1"));
-    m_soundOn = command(sounds, "SoundOn", QStringLiteral("O&n"));
-    m_soundOff = command(sounds, "SoundOff", QStringLiteral("O&ff"));
+    m_soundOn = command(sounds, "SoundOn", tr("O&n"));
+    m_soundOff = command(sounds, "SoundOff", tr("O&ff"));
     m_soundOn->setCheckable(true);
     m_soundOff->setCheckable(true);
     m_soundOn->setChecked(true);
     connect(m_soundOn, &QAction::triggered, this, &TForm1::SoundOnClick);
     connect(m_soundOff, &QAction::triggered, this, &TForm1::SoundOffClick);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("Options"));
-    connect(command(options, "SColor", QStringLiteral("Set &Colors")), &QAction::triggered, this,
+    connect(command(options, "SColor", tr("Set &Colors")), &QAction::triggered, this,
             &TForm1::SColorClick);
-    connect(command(options, "RColor", QStringLiteral("&Restore Colors")), &QAction::triggered,
-            this, &TForm1::RColorClick);
-    connect(command(options, "DisplayStatBoard", QStringLiteral("&Display Stat Board")),
-            &QAction::triggered, this, [this] { runIfSet(m_commands.statBoard); });
+    connect(command(options, "RColor", tr("&Restore Colors")), &QAction::triggered, this,
+            &TForm1::RColorClick);
+    connect(command(options, "DisplayStatBoard", tr("&Display Stat Board")), &QAction::triggered,
+            this, [this] { runIfSet(m_commands.statBoard); });
     connect(command(options, "ScoreHistory1", tr("Score &History")), &QAction::triggered, this,
             [this] { runIfSet(m_commands.scoreHistory); });
     QAction* coach = command(options, "Coach", tr("C&oach"));
@@ -70,7 +69,7 @@ void TForm1::buildMenu()
     connect(m_scorePreview, &QAction::triggered, this, &TForm1::ScorePreviewClick);
     buildSpeedMenu(options);
 
-    QAction* about = menuBar()->addAction(QStringLiteral("&About"));
+    QAction* about = menuBar()->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("About"));
     connect(about, &QAction::triggered, this, [this] { runIfSet(m_commands.about); });
 }

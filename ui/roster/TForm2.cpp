@@ -47,23 +47,23 @@ bool sortsBefore(const QString& name, const QString& entry)
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Get player names"));
+    setWindowTitle(tr("Get player names"));
     makeFixedDialog(this, {393, 279}, {135, 48});
 
-    m_btnExit = new QPushButton(QStringLiteral("&Okay, I'm done. "), this);
+    m_btnExit = new QPushButton(tr("&Okay, I'm done. "), this);
     m_btnExit->setObjectName(QStringLiteral("btnExit"));
     m_btnExit->setGeometry(133, 228, 183, 20);
-    m_btnExit->setAccessibleName(QStringLiteral("Okay, I'm done."));
+    m_btnExit->setAccessibleName(tr("Okay, I'm done."));
     connect(m_btnExit, &QPushButton::clicked, this, &TForm2::btnExitClick);
 
-    placeTitle(this, QStringLiteral("Get Tumbo Player Names"), {72, 13, 299, 33});
+    placeTitle(this, tr("Get Tumbo Player Names"), {72, 13, 299, 33});
     QWidget* previous = m_btnExit;
     for (int box = 1; box <= MaxSeats; ++box) {
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("ComboBox%1").arg(box));
         combo->setGeometry(97, seatTop(box), 118, 21);
         combo->setCurrentIndex(-1);
-        Spoken::followValue(combo, QStringLiteral("Player %1").arg(box));
+        Spoken::followValue(combo, tr("Player %1").arg(box));
         setItemHeight(combo->view(), 13);
         // Every entry is one line of 13 pixels; measuring each of a long roster would take seconds.
         if (auto* list = qobject_cast<QListView*>(combo->view()))
@@ -71,23 +71,21 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
         combo->installEventFilter(this);
         m_boxes[box] = combo;
 
-        QLabel* label =
-            placeLabel(this, SeatLabelNames[box - 1], QStringLiteral("Player &%1").arg(box),
-                       {39, seatTop(box) + 2, 65, 19}, windowFont());
+        QLabel* label = placeLabel(this, SeatLabelNames[box - 1], tr("Player &%1").arg(box),
+                                   {39, seatTop(box) + 2, 65, 19}, windowFont());
         label->setBuddy(combo);
         QWidget::setTabOrder(previous, combo);
         previous = combo;
     }
-    placeLabel(
-        this, "Label8",
-        QStringLiteral("Choose the names of Tumbo players from the combo boxes at the left."),
-        {240, 64, 137, 49}, windowFont(), LabelWrap::Words);
+    placeLabel(this, "Label8",
+               tr("Choose the names of Tumbo players from the combo boxes at the left."),
+               {240, 64, 137, 49}, windowFont(), LabelWrap::Words);
     placeLabel(this, "Label10",
-               QStringLiteral("To drop a player from this game, hit the DELETE button while the "
-                              "name is highlighted."),
+               tr("To drop a player from this game, hit the DELETE button while the name is "
+                  "highlighted."),
                {240, 112, 137, 57}, windowFont(), LabelWrap::Words);
-    placeLabel(this, "Label9", QStringLiteral("Press the button below when done."),
-               {240, 176, 137, 41}, windowFont(), LabelWrap::Words);
+    placeLabel(this, "Label9", tr("Press the button below when done."), {240, 176, 137, 41},
+               windowFont(), LabelWrap::Words);
     m_btnExit->setFocus(Qt::OtherFocusReason);
 }
 

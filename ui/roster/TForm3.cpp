@@ -69,22 +69,22 @@ QString startingPictureFolder()
 TForm3::TForm3(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Add Tumbo Player Names"));
+    setWindowTitle(tr("Add Tumbo Player Names"));
     makeFixedDialog(this, {436, 279}, {152, 124});
 
-    placeTitle(this, QStringLiteral("Add Tumbo Player Names"), {65, 33, 300, 33});
+    placeTitle(this, tr("Add Tumbo Player Names"), {65, 33, 300, 33});
     placeLabel(this, "Label2",
-               QStringLiteral("Enter the name to add below, and then press the \"Add  this "
-                              "player\" button. "),
+               tr("Enter the name to add below, and then press the \"Add  this player\" "
+                  "button. "),
                {182, 82, 163, 80}, designFont(QStringLiteral("MS Sans Serif"), 16),
                LabelWrap::Words);
-    QLabel* heading = placeLabel(this, "Label3", QStringLiteral("Player Name File"),
-                                 {59, 98, 79, 13}, windowFont());
+    QLabel* heading =
+        placeLabel(this, "Label3", tr("Player Name File"), {59, 98, 79, 13}, windowFont());
 
     m_listBox1 = new QListWidget(this);
     m_listBox1->setObjectName(QStringLiteral("ListBox1"));
     m_listBox1->setGeometry(52, 111, 98, 130);
-    m_listBox1->setAccessibleName(QStringLiteral("Player Name File"));
+    m_listBox1->setAccessibleName(tr("Player Name File"));
     setItemHeight(m_listBox1, 13);
     // Every entry is one line of 13 pixels; measuring each of a long roster would take seconds.
     m_listBox1->setUniformItemSizes(true);
@@ -94,15 +94,15 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     m_edit1->setGeometry(189, 163, 156, 21);
     m_edit1->setMaxLength(std::numeric_limits<int>::max());
-    m_edit1->setAccessibleName(QStringLiteral("Name to add"));
+    m_edit1->setAccessibleName(tr("Name to add"));
 
-    m_btnAddPlayerName = placeButton(this, "btnAddPlayerName", QStringLiteral("&Add This Player"),
-                                     QStringLiteral("Add This Player"), {202, 195, 117, 20});
+    m_btnAddPlayerName = placeButton(this, "btnAddPlayerName", tr("&Add This Player"),
+                                     tr("Add This Player"), {202, 195, 117, 20});
     m_btnAddPlayerName->setDefault(true);
     connect(m_btnAddPlayerName, &QPushButton::clicked, this, &TForm3::btnAddPlayerNameClick);
 
-    m_btnDone = placeButton(this, "btnDone", QStringLiteral("I am &Done"),
-                            QStringLiteral("I am Done"), {202, 234, 117, 20});
+    m_btnDone =
+        placeButton(this, "btnDone", tr("I am &Done"), tr("I am Done"), {202, 234, 117, 20});
     setTextColor(m_btnDone, QColor(128, 128, 0));
     connect(m_btnDone, &QPushButton::clicked, this, &TForm3::btnDoneClick);
 
@@ -185,8 +185,7 @@ void TForm3::btnAddPlayerNameClick()
     const Status usable = checkPlayerFileName(name);
     if (!usable.ok()) {
         showMessageBox(this, QMessageBox::Warning, "NameRefusedBox",
-                       FailureText::of(usable.error()) +
-                           QStringLiteral("\nPlease choose another name."));
+                       tr("%1\nPlease choose another name.").arg(FailureText::of(usable.error())));
         return;
     }
     // A seat of that name would be the computer's, and its history the computer's too.

@@ -30,7 +30,7 @@ QString q(const std::string& text)
 TForm4::TForm4(SoundGate& sounds, QWidget* parent) : QDialog(parent), m_sounds(sounds)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Tumbo Stat Board"));
+    setWindowTitle(tr("Tumbo Stat Board"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -89,7 +89,7 @@ void TForm4::FormActivate()
 
 QString TForm4::spokenPlayer(const QString& name)
 {
-    return Spoken::nameWithValue(QStringLiteral("Player"), name);
+    return Spoken::nameWithValue(tr("Player"), name);
 }
 
 void TForm4::showPicture(const QString& playerName)

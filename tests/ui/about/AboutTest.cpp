@@ -173,7 +173,7 @@ private slots:
         info.FileVersionMajor = major.toStdString();
         info.FileVersionMinor = minor.toStdString();
         info.FileVersion = "9.9.9.9"; // the caption never shows the full version
-        QTEST(q(mainWindowCaption(info)), "caption");
+        QTEST(mainWindowCaption(info), "caption");
     }
 
     void programCarriesTheProjectVersion()
