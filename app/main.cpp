@@ -5,6 +5,7 @@
 #include "LazySoundPlayer.h"
 #include "Program.h"
 #include "TableSources.h"
+#include "Translations.h"
 #include "VInfoF.h"
 
 #include <QApplication>
@@ -67,6 +68,8 @@ int main(int argc, char* argv[])
         }
     }
 
+    // The windows speak the user's language; the command line, like its help, stays in English.
+    const tumbo::Translations translations;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tumbo.png")));
     // Only where this program lies: the build tree's beside it, the installed one where it was
     // installed with it.

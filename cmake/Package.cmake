@@ -22,6 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time: on Debian 12 xcb and offscreen come with
 # libqt6gui6, which the program links (qt6-qpa-plugins holds only VNC), the Wayland one with
 # qt6-wayland; without it a Wayland desktop runs the game through XWayland. Choose Picture reads
-# WebP and TIFF pictures through qt6-image-formats-plugins, PNG and JPEG without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-image-formats-plugins")
+# WebP and TIFF pictures through qt6-image-formats-plugins, PNG and JPEG without it. The game's
+# own words come translated inside it; Qt's buttons and standard dialogs, from
+# qt6-translations-l10n.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-image-formats-plugins, qt6-translations-l10n")
 include(CPack)

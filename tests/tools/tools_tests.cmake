@@ -6,3 +6,8 @@ add_test(NAME check_imports_test
 # The licence line put atop every source file, tried on a scratch repository.
 add_test(NAME add_spdx_headers_test
     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/add-spdx-headers-test ${PROJECT_SOURCE_DIR})
+# Every word of the sources has its translation, and the translators' files are up to date.
+if(TUMBO_WITH_UI)
+    add_test(NAME translations_complete
+        COMMAND sh ${PROJECT_SOURCE_DIR}/tools/update-translations --check ${PROJECT_SOURCE_DIR})
+endif()

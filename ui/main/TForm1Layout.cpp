@@ -30,6 +30,9 @@ int columnLeft(int seat)
 {
     return 111 + ColumnStep * (seat - 1);
 }
+// The left edge of the first column's frame, where the headings to its left must end.
+constexpr int FirstFrameLeft = 102;
+
 int cellTop(BoardRow row)
 {
     return 78 + (39 * (code(row) - 1) + 1) / 2;
@@ -63,6 +66,15 @@ const RowLabel rowLabels[] = {
     {BoardRow::Grand, "lblGrandTot", {28, 390}, 15},
 };
 
+// A heading left of the board ends before the board: one longer than the design's, as a
+// translation may be, moves left instead of running under the first column.
+void keepLeftOfTheBoard(QLabel* heading)
+{
+    const int overrun = heading->x() + heading->width() - FirstFrameLeft;
+    if (overrun > 0)
+        heading->move(heading->x() - overrun, heading->y());
+}
+
 } // namespace
 
 void TForm1::buildTitleAndLabels()
@@ -73,14 +85,14 @@ void TForm1::buildTitleAndLabels()
     title->setAlignment(Qt::AlignCenter);
     setTextColor(title, Blue);
 
-    placeLabel(m_client, "lblPName", tr("Player Name"), {28, 39},
-               designFont(QStringLiteral("MS Sans Serif"), 12, true));
-    placeLabel(m_client, "lblPAvg", tr("Player Avg"), {42, 59}, windowFont());
+    keepLeftOfTheBoard(placeLabel(m_client, "lblPName", tr("Player Name"), {28, 39},
+                                  designFont(QStringLiteral("MS Sans Serif"), 12, true)));
+    keepLeftOfTheBoard(placeLabel(m_client, "lblPAvg", tr("Player Avg"), {42, 59}, windowFont()));
     for (const RowLabel& r : rowLabels) {
         const QFont font = r.fontHeight == 0
                                ? windowFont()
                                : designFont(QStringLiteral("MS Sans Serif"), r.fontHeight, true);
-        placeLabel(m_client, r.name, RowTexts::caption(r.row), r.at, font);
+        keepLeftOfTheBoard(placeLabel(m_client, r.name, RowTexts::caption(r.row), r.at, font));
     }
     m_lblCP = placeLabel(m_client, "lblCP", tr("Current Player:"), {499, 220}, windowFont());
     m_lblCP->hide();
@@ -98,7 +110,7 @@ void TForm1::buildBoard()
         // markers stays clear of it.
         auto* frame = new ColumnFrame(m_client, seat);
         frame->setObjectName(QStringLiteral("P%1Frame").arg(seat));
-        frame->setGeometry(102 + ColumnStep * (seat - 1), 36, 50, 374);
+        frame->setGeometry(FirstFrameLeft + ColumnStep * (seat - 1), 36, 50, 374);
         frame->lower();
         m_frames[seat] = frame;
 

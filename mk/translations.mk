@@ -1,0 +1,5 @@
+# make translations: the translators' files brought up to date with the words in the sources.
+.PHONY: translations
+
+translations: deps
+	tools/update-translations

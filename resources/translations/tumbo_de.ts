@@ -1,0 +1,1129 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>ApplicationTitle</name>
+    <message>
+        <source>Tumbo, A Dice Game of Skill and Luck</source>
+        <translation>Tumbo, Würfeln mit Geschick und Glück</translation>
+    </message>
+</context>
+<context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Seat %1, %2</source>
+        <translation>Sitz %1, %2</translation>
+    </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Sitz %1, Name</translation>
+    </message>
+    <message>
+        <source>Seat %1 average</source>
+        <translation>Sitz %1, Schnitt</translation>
+    </message>
+    <message>
+        <source>Current player</source>
+        <translation>Spieler am Zug</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, to be rolled again</source>
+        <translation>%1, wird neu geworfen</translation>
+    </message>
+    <message>
+        <source>%1, to roll again</source>
+        <translation>%1, neu zu werfen</translation>
+    </message>
+    <message>
+        <source>Double: pending, the next entry counts twice</source>
+        <translation>Doppel: scharf, der nächste Eintrag zählt doppelt</translation>
+    </message>
+    <message>
+        <source>Double: off</source>
+        <translation>Doppel: aus</translation>
+    </message>
+    <message>
+        <source>Dumpers left: %1</source>
+        <translation>Verbleibende Abwürfe: %1</translation>
+    </message>
+    <message>
+        <source>Roll Dice: no rolls left, enter the dice on the board</source>
+        <translation>Würfeln: keine Würfe mehr, tragen Sie die Würfel auf der Tafel ein</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3. Grand Total: %4.</source>
+        <translation>%1, %2: %3. Gesamt: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is already used.</source>
+        <translation>%1 ist schon belegt.</translation>
+    </message>
+    <message>
+        <source>%1 to play.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Dumpers left: %1.</source>
+        <translation>Verbleibende Abwürfe: %1.</translation>
+    </message>
+    <message>
+        <source>Die %1 will be rolled again.</source>
+        <translation>Würfel %1 wird neu geworfen.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Roll %1 of 3: %2.</source>
+        <translation>Wurf %1 von 3: %2.</translation>
+    </message>
+    <message>
+        <source>No rolls left.</source>
+        <translation>Keine Würfe mehr.</translation>
+    </message>
+    <message>
+        <source>Game Over! %1.</source>
+        <translation>Spielende! %1.</translation>
+    </message>
+    <message>
+        <source>Winner: %1 with %2</source>
+        <translation>Sieger: %1 mit %2</translation>
+    </message>
+    <message>
+        <source>Tied for the win: %1 with %2</source>
+        <translation>Gemeinsam vorn: %1 mit %2</translation>
+    </message>
+</context>
+<context>
+    <name>CoachTexts</name>
+    <message>
+        <source>Ones</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Tumbo</source>
+        <translation>Tumbo</translation>
+    </message>
+    <message>
+        <source>Dumper</source>
+        <translation>Abwurf</translation>
+    </message>
+    <message>
+        <source>%1, doubled</source>
+        <translation>%1, verdoppelt</translation>
+    </message>
+    <message>
+        <source>Enter the dice now</source>
+        <translation>Jetzt die Würfel eintragen</translation>
+    </message>
+    <message>
+        <source>Roll all dice again</source>
+        <translation>Alle Würfel neu werfen</translation>
+    </message>
+    <message>
+        <source>Roll die %1 again</source>
+        <translation>Würfel %1 neu werfen</translation>
+    </message>
+    <message>
+        <source>Roll dice %1 and %2 again</source>
+        <translation>Würfel %1 und %2 neu werfen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>After the first roll</source>
+        <translation>Nach dem ersten Wurf</translation>
+    </message>
+    <message>
+        <source>After the second roll</source>
+        <translation>Nach dem zweiten Wurf</translation>
+    </message>
+    <message>
+        <source>After the last roll</source>
+        <translation>Nach dem letzten Wurf</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tumbo, A Dice Game of Skill and Luck, for one to six players.
+Plays in the working directory unless told another folder.</source>
+        <translation>Tumbo, Würfeln mit Geschick und Glück, für einen bis sechs Spieler.
+Spielt im Arbeitsordner, wenn kein anderer Ordner angegeben ist.</translation>
+    </message>
+    <message>
+        <source>Show this help and end.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Play in DIR, made when missing: the roster, the players&apos; histories and pictures live there. Last, with no DIR: in the user&apos;s data folder, as the menu entry starts it.</source>
+        <translation>In ORDNER spielen, der bei Bedarf angelegt wird: Dort liegen die Spielerliste sowie die Verläufe und Bilder der Spieler. Als Letztes und ohne ORDNER: im Datenordner des Benutzers, wie der Menüeintrag es startet.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder.</source>
+        <translation>--data-dir braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot play in %1: %2</source>
+        <translation>In %1 kann nicht gespielt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerPlayerTexts</name>
+    <message>
+        <source>beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <translation>Könner</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>computer player, %1</source>
+        <translation>Computerspieler, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCommands</name>
+    <message>
+        <source>To play the game, pick some players: 
+Players|Pick for Play</source>
+        <translation>Wählen Sie Spieler, um zu spielen: 
+Spieler|Zum Spielen wählen</translation>
+    </message>
+</context>
+<context>
+    <name>FailureText</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write to &quot;%1&quot;: %2</source>
+        <translation>In „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: it is a symbolic link, and the game writes no file through a link</source>
+        <translation>„%1“ kann nicht geschrieben werden: Es ist eine symbolische Verknüpfung, und das Spiel schreibt keine Datei über eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Cannot write to &quot;%1&quot;: it is a symbolic link, and the game writes no file through a link</source>
+        <translation>In „%1“ kann nicht geschrieben werden: Es ist eine symbolische Verknüpfung, und das Spiel schreibt keine Datei über eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>The player name &quot;%1&quot; cannot be used as a file name.</source>
+        <translation>Der Spielername „%1“ taugt nicht als Dateiname.</translation>
+    </message>
+    <message>
+        <source>The player name &quot;%1&quot; cannot be used as a file name: it holds a path separator.</source>
+        <translation>Der Spielername „%1“ taugt nicht als Dateiname: Er enthält ein Pfad-Trennzeichen.</translation>
+    </message>
+    <message>
+        <source>The player name &quot;%1&quot; cannot be used as a file name: it holds a control character.</source>
+        <translation>Der Spielername „%1“ taugt nicht als Dateiname: Er enthält ein Steuerzeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryTexts</name>
+    <message>
+        <source>There are no games on file for which to provide statistics. Check back after you complete a game.</source>
+        <translation>Es sind noch keine Spiele gespeichert, aus denen sich eine Statistik ergäbe. Schauen Sie wieder vorbei, wenn Sie ein Spiel beendet haben.</translation>
+    </message>
+</context>
+<context>
+    <name>MissingPictures</name>
+    <message>
+        <source>The following pictures could not be located:</source>
+        <translation>Die folgenden Bilder wurden nicht gefunden:</translation>
+    </message>
+    <message>
+        <source>Simply copy a jpeg picture to the current directory, and name it the same as the player, like JANE.jpg.</source>
+        <translation>Kopieren Sie einfach ein JPEG-Bild in den aktuellen Ordner und benennen Sie es wie den Spieler, etwa JANE.jpg.</translation>
+    </message>
+    <message>
+        <source>The current directory is %1.</source>
+        <translation>Der aktuelle Ordner ist %1.</translation>
+    </message>
+    <message>
+        <source>Or make any picture a player&apos;s picture: Players, Add to PlayerFile, Choose Picture...</source>
+        <translation>Oder machen Sie ein beliebiges Bild zum Spielerbild: Spieler, Spieler hinzufügen, Bild wählen...</translation>
+    </message>
+</context>
+<context>
+    <name>PictureImport</name>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be used: %2</source>
+        <translation>Das Bild „%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RowTexts</name>
+    <message>
+        <source>You CAN&apos;T go here</source>
+        <translation>Hier geht es NICHT</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>ONES</source>
+        <translation>EINSER</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>TWOS</source>
+        <translation>ZWEIER</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>THREES</source>
+        <translation>DREIER</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>FOURS</source>
+        <translation>VIERER</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>FIVES</source>
+        <translation>FÜNFER</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>SIXES</source>
+        <translation>SECHSER</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <translation>Summe oben</translation>
+    </message>
+    <message>
+        <source>3 of A Kind</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>4 of A Kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Tumbo</source>
+        <translation>Tumbo</translation>
+    </message>
+    <message>
+        <source>TUMBO</source>
+        <translation>TUMBO</translation>
+    </message>
+    <message>
+        <source>Dumper</source>
+        <translation>Abwurf</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <translation>Summe unten</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInfo</name>
+    <message>
+        <source>%1, Vers. %2.%3</source>
+        <translation>%1, Version %2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::CoachWindow</name>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Working out the best play: %1 percent</source>
+        <translation>Das beste Spiel wird berechnet: %1 Prozent</translation>
+    </message>
+    <message>
+        <source>Choice</source>
+        <translation>Wahl</translation>
+    </message>
+    <message>
+        <source>Points now</source>
+        <translation>Punkte jetzt</translation>
+    </message>
+    <message>
+        <source>Expected final</source>
+        <translation>Erwartet am Ende</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Moment</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>Choice made</source>
+        <translation>Getroffene Wahl</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Beste Wahl</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Choices</source>
+        <translation>Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>Costly choices</source>
+        <translation>Teure Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Erwartete Endpunktzahl</translation>
+    </message>
+    <message>
+        <source>not known yet</source>
+        <translation>noch unbekannt</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Working out the best play for every position; the board stays in play.</source>
+        <translation>Das beste Spiel für jede Stellung wird berechnet; die Tafel bleibt spielbar.</translation>
+    </message>
+    <message>
+        <source>The table could not be kept for the next time: %1</source>
+        <translation>Die Tabelle konnte nicht für das nächste Mal gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Sitz</translation>
+    </message>
+    <message>
+        <source>No turn under way</source>
+        <translation>Kein Zug im Gange</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Sitz %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, expected final %2</source>
+        <translation>%1, erwartet am Ende %2</translation>
+    </message>
+    <message>
+        <source>Choices: best is %1</source>
+        <translation>Möglichkeiten: am besten %1</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Rückblick</translation>
+    </message>
+    <message>
+        <source>The review of %1&apos;s game waits for the table.</source>
+        <translation>Der Rückblick auf das Spiel von %1 wartet auf die Tabelle.</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2: %3 lost %4 against %5</source>
+        <translation>Zug %1, %2: %3 verlor %4 gegenüber %5</translation>
+    </message>
+    <message>
+        <source>Review of %1&apos;s game</source>
+        <translation>Rückblick auf das Spiel von %1</translation>
+    </message>
+    <message>
+        <source>Lost over the game: %1 points in %2 of %3 choices</source>
+        <translation>Im ganzen Spiel verloren: %1 Punkte in %2 von %3 Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Costly choices: %1</source>
+        <translation>Teure Entscheidungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::ColumnFrame</name>
+    <message>
+        <source>Seat %1 wins</source>
+        <translation>Sitz %1 gewinnt</translation>
+    </message>
+    <message>
+        <source>Seat %1 to play</source>
+        <translation>Sitz %1 ist am Zug</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::DisplayConnection</name>
+    <message>
+        <source>tumbo: no display to open the game&apos;s window on (DISPLAY or WAYLAND_DISPLAY)</source>
+        <translation>tumbo: keine Anzeige für das Fenster des Spiels (DISPLAY oder WAYLAND_DISPLAY)</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::ScoreCellEdit</name>
+    <message>
+        <source>empty, would score %1</source>
+        <translation>leer, brächte %1</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::ScoreHistoryWindow</name>
+    <message>
+        <source>Tumbo Score History</source>
+        <translation>Tumbo-Punkteverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Score History of %1</source>
+        <translation>Punkteverlauf von %1</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Average of the last ten games</source>
+        <translation>Schnitt letzte zehn</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Laufender Schnitt</translation>
+    </message>
+    <message>
+        <source>High game</source>
+        <translation>Bestes Spiel</translation>
+    </message>
+    <message>
+        <source>Low game</source>
+        <translation>Schwächstes Spiel</translation>
+    </message>
+    <message>
+        <source>Games, oldest first</source>
+        <translation>Spiele, älteste zuerst</translation>
+    </message>
+    <message>
+        <source>Score history of %1: %2 games, high game %3, low game %4, average %5</source>
+        <translation>Punkteverlauf von %1: %2 Spiele, bestes Spiel %3, schwächstes Spiel %4, Schnitt %5</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::TAboutBox</name>
+    <message>
+        <source>About Tumbo</source>
+        <translation>Über Tumbo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tumbo picture: green and pink dice</source>
+        <translation>Tumbo-Bild: grüne und rosa Würfel</translation>
+    </message>
+    <message>
+        <source>Tumbo, a Dice Game of Skill and Luck</source>
+        <translation>Tumbo, Würfeln mit Geschick und Glück</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>by the Tumbo team</source>
+        <translation>vom Tumbo-Team</translation>
+    </message>
+    <message>
+        <source>For technical support:</source>
+        <translation>Technische Hilfe:</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>E-Mail: %1</translation>
+    </message>
+    <message>
+        <source>Web: %1</source>
+        <translation>Internet: %1</translation>
+    </message>
+    <message>
+        <source>License: GNU GPL 3 or later</source>
+        <translation>Lizenz: GNU GPL 3 oder neuer</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::TForm1</name>
+    <message>
+        <source>&lt;-- Board</source>
+        <translation>&lt;-- Tafel</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spielende!</translation>
+    </message>
+    <message>
+        <source>Roll Dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doppel</translation>
+    </message>
+    <message>
+        <source>%1 dumpers left</source>
+        <translation>noch %1 Abwürfe</translation>
+    </message>
+    <message>
+        <source>You can quit the game now, but your CURRENT scores will count against your statistics! Do you STILL wish to end the game now? </source>
+        <translation>Sie können das Spiel jetzt beenden, aber Ihre AKTUELLEN Punkte zählen in Ihrer Statistik! Wollen Sie das Spiel TROTZDEM jetzt beenden? </translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Tumbo, A Dice Game of Skill and Luck</source>
+        <translation>Tumbo, Würfeln mit Geschick und Glück</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>Player Avg</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Current Player:</source>
+        <translation>Am Zug:</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Sitz %1</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>DOPPEL</translation>
+    </message>
+    <message>
+        <source>Dumpers left</source>
+        <translation>Verbleibende Abwürfe</translation>
+    </message>
+    <message>
+        <source>Player picture</source>
+        <translation>Spielerbild</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>Spiele&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Add to PlayerFile</source>
+        <translation>Spieler &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Pick for Play</source>
+        <translation>Zum Spielen &amp;wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Töne</translation>
+    </message>
+    <message>
+        <source>O&amp;n</source>
+        <translation>&amp;An</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>A&amp;us</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Set &amp;Colors</source>
+        <translation>&amp;Farben wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Colors</source>
+        <translation>Farben &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Display Stat Board</source>
+        <translation>&amp;Statistik zeigen</translation>
+    </message>
+    <message>
+        <source>Score &amp;History</source>
+        <translation>Punkte&amp;verlauf</translation>
+    </message>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>&amp;Trainer</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Rückblick</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Computer &amp;Speed</source>
+        <translation>Computer-&amp;Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Instant</source>
+        <translation>&amp;Sofort</translation>
+    </message>
+    <message>
+        <source>The previews stay %1 for this run, but Tumbo could not remember the choice in &quot;%2&quot;.</source>
+        <translation>Die Vorschau bleibt für diesen Lauf %1, aber Tumbo konnte die Wahl nicht in „%2“ speichern.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Click, or press %1, to roll this die again</source>
+        <translation>Klicken oder %1 drücken, um diesen Würfel neu zu werfen</translation>
+    </message>
+    <message>
+        <source>Rolls the dice you picked (Enter)</source>
+        <translation>Wirft die gewählten Würfel (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>Doubles your next entry, once a game (D)</source>
+        <translation>Verdoppelt Ihren nächsten Eintrag, einmal pro Spiel (D)</translation>
+    </message>
+    <message>
+        <source>Enter rolls the dice, 1 to 5 pick dice, the arrow keys choose a cell, Space enters the dice there, D doubles</source>
+        <translation>Eingabetaste würfelt, 1 bis 5 wählen Würfel, die Pfeiltasten wählen ein Feld, die Leertaste trägt die Würfel dort ein, D verdoppelt</translation>
+    </message>
+    <message>
+        <source>Show Score &amp;Previews</source>
+        <translation>&amp;Punktevorschau zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::TForm2</name>
+    <message>
+        <source>Get player names</source>
+        <translation>Spieler wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Okay, I&apos;m done. </source>
+        <translation>&amp;Okay, fertig. </translation>
+    </message>
+    <message>
+        <source>Okay, I&apos;m done.</source>
+        <translation>Okay, fertig.</translation>
+    </message>
+    <message>
+        <source>Get Tumbo Player Names</source>
+        <translation>Tumbo-Spieler wählen</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Spieler &amp;%1</translation>
+    </message>
+    <message>
+        <source>Choose the names of Tumbo players from the combo boxes at the left.</source>
+        <translation>Wählen Sie die Namen der Spieler links in den Listen.</translation>
+    </message>
+    <message>
+        <source>To drop a player from this game, hit the DELETE button while the name is highlighted.</source>
+        <translation>Ist ein Name markiert, nimmt ENTF den Spieler aus diesem Spiel.</translation>
+    </message>
+    <message>
+        <source>Press the button below when done.</source>
+        <translation>Zum Schluss den Knopf unten drücken.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::TForm3</name>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Add Tumbo Player Names</source>
+        <translation>Tumbo-Spieler hinzufügen</translation>
+    </message>
+    <message>
+        <source>Enter the name to add below, and then press the &quot;Add  this player&quot; button. </source>
+        <translation>Geben Sie unten den neuen Namen ein und drücken Sie dann „Hinzufügen“. </translation>
+    </message>
+    <message>
+        <source>Player Name File</source>
+        <translation>Spielerdatei</translation>
+    </message>
+    <message>
+        <source>Name to add</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>&amp;Add This Player</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add This Player</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>I am &amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>I am Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Picture...</source>
+        <translation>&amp;Bild wählen...</translation>
+    </message>
+    <message>
+        <source>Choose Picture</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <source>%1
+Please choose another name.</source>
+        <translation>%1
+Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Choose Picture for %1</source>
+        <translation>Bild für %1 wählen</translation>
+    </message>
+    <message>
+        <source>Choose a Picture for %1</source>
+        <translation>Ein Bild für %1 wählen</translation>
+    </message>
+    <message>
+        <source>%1&apos;s picture is now %2 in %3.</source>
+        <translation>Das Bild von %1 ist jetzt %2 in %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a computer player.
+Please choose another name.</source>
+        <translation>„%1“ ist der Name eines Computerspielers.
+Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::TForm4</name>
+    <message>
+        <source>Tumbo Stat Board</source>
+        <translation>Tumbo-Statistik</translation>
+    </message>
+    <message>
+        <source>Tumbo - Personal Stat Board for</source>
+        <translation>Tumbo – Statistik für</translation>
+    </message>
+    <message>
+        <source>This game score</source>
+        <translation>Dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Average before this game</source>
+        <translation>Schnitt vor dem Spiel</translation>
+    </message>
+    <message>
+        <source>Average NOW</source>
+        <translation>Schnitt NUN</translation>
+    </message>
+    <message>
+        <source>Score needed in next game</source>
+        <translation>Nötig im nächsten Spiel</translation>
+    </message>
+    <message>
+        <source>Average over last ten games</source>
+        <translation>Schnitt letzte zehn Spiele</translation>
+    </message>
+    <message>
+        <source>This game ranks #</source>
+        <translation>Spiel auf Platz</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>games played</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>High game</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Low game</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Average now</source>
+        <translation>Schnitt jetzt</translation>
+    </message>
+    <message>
+        <source>This game ranks</source>
+        <translation>Platz dieses Spiels</translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Date of the high game</source>
+        <translation>Datum des besten Spiels</translation>
+    </message>
+    <message>
+        <source>Date of the low game</source>
+        <translation>Datum des schwächsten Spiels</translation>
+    </message>
+    <message>
+        <source>Player picture</source>
+        <translation>Spielerbild</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+namespace tumbo {
+
+// The program's words, and Qt's own in its standard dialogs and buttons, in the locale's
+// language while this object lives: German for a German locale, otherwise the English the
+// program is written in. A language without a translation leaves the English as it is.
+class Translations
+{
+public:
+    explicit Translations(const QLocale& locale = QLocale());
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // Whether the program's own words come in the locale's language.
+    bool programTranslated() const { return m_programInstalled; }
+
+private:
+    QTranslator m_program;
+    QTranslator m_qt;
+    bool m_programInstalled = false;
+    bool m_qtInstalled = false;
+};
+
+} // namespace tumbo
