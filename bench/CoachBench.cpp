@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coach in play: its table read from file, its model of the rules made, and the questions
 // of a turn, at the start of a game where every row is free and colours count.
 #include "Coach.h"

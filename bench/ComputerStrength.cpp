@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How strong each computer player is: solo games of each, played through the game as at the
 // board, with the mean, standard deviation and standard error of the final Grand total, and the
 // coach's value of the start beside the best player's mean.

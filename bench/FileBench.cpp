@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files at their largest: a history of a million games behind the stat
 // board, and a roster of a hundred thousand names counted at start-up.
 #include "HistoryFile.h"

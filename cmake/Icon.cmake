@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program icon, built into the program for the title bars and task buttons of its windows.
 
 # Into an object library linked by the program itself: nothing refers to the generated

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Tumbo like a desktop game: the program and its private sound module, the desktop entry
 # and the icon at every theme size under the application ID, the AppStream metadata, the manual
 # page and the package's copyright and changelog; then packages it.

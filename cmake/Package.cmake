@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of the installed files (make package, or cpack in the build folder).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tumbo)

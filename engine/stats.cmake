@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The figures of the personal stat board and the score chart, computed from a player's history
 # lines.
 target_sources(tumbo_engine PRIVATE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a history or a roster already on disk: appending a record keeps every line that
 // was there and adds exactly that record as the last line; a roster written over it reads back
 // as the names written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a history file: every score field reads as an independent parser reads it, and
 // in range; the whole-number average lies between the lowest and highest game; and a record
 // the game writes, for any date, time and score, reads back.

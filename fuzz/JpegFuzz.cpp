@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a player's picture: the decoder gives a picture or a reason, never both, and
 // never a crash, a hang or a memory blow-up (libFuzzer's time and memory limits catch those).
 #include "FuzzCheck.h"

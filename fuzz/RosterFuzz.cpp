@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the roster file: every line gives one name of at most ten characters, cut at a
 // character boundary, and what the roster writer makes of the names reads back the same.
 #include "FuzzCheck.h"

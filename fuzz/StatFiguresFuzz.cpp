@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a history file, and as a history of whole records, in both modes of the stat board:
 // every figure is checked against what it means (an average is the nearest ten-thousandth of the
 // true quotient, the score needed lifts the average to the next whole number, ...), and every field

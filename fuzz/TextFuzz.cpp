@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a line of an old or new file: the validity check agrees with a decoder written
 // from the definition of UTF-8, the legacy decoder agrees with the C library's Windows-1252,
 // and character cuts take whole characters.

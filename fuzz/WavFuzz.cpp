@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a player's wave file: what the reader accepts lies inside the bytes in whole
 // frames, and the plain copy made for Qt reads back as the same sound.
 #include "FuzzCheck.h"

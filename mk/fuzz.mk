@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make fuzz`: every fuzz target, built with clang, libFuzzer and the address and
 # undefined-behaviour sanitizers in a tree of its own, runs FUZZ_SECONDS on its corpus.
 FUZZ_BUILD   ?= build-fuzz

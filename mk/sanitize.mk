@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make test-sanitized`: the whole suite once more, built with GCC's address and
 # undefined-behaviour sanitizers in a tree of its own. `make test` runs it too.
 ASAN_BUILD ?= build-asan

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The coach's table, computed by the build for the rules it builds; cmake/Install.cmake installs
 # it with the game.
 # A debug build leaves it to the game, which computes it on first need: unoptimised, the build

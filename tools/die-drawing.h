@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the picture tools share: colours, points and the usual pip layout.
 #pragma once
 

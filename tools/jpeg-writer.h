@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures drawn by the resource tools as baseline JFIF JPEG files.
 #pragma once
 

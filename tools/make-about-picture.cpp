@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the About box picture, four tumbled green and pink dice on a blue cloth, and writes it
 // as a 242 x 274 baseline JFIF JPEG file, about.jpg, in the given directory. The box shows it
 // at half that size; the extra pixels keep it sharp on high-density screens.

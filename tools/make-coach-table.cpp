@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Computes the coach's table for the rules the program was built with, and writes it whole:
 //   make-coach-table FILE [--times]
 // --times says how long each part took, summed over the threads, and with how many.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the twelve die face pictures (values 1..6, green and pink) and writes them as
 // 144 x 144 baseline JFIF JPEG files: die1g.jpg .. die6p.jpg in the given directory.
 // Outside the rounded face the picture is black, the outline's own colour: the board cuts it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program icon, a green and a pink die overlapping on a transparent background, and
 // writes it as PNG files tumbo-16.png .. tumbo-256.png in the given directory, one for each
 // size the desktop's icon themes ask for. The smallest sizes draw the dice upright on the pixel

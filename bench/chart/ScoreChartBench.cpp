@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score chart over a history of a million games: the series worked out from the file, the
 // points a line keeps of them, and the whole opening, from the file to the drawn window.
 #include "DrawnPoints.h"

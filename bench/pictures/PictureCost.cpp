@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes one picture file as the board shows it, or writes the pictures worth measuring:
 //   picture_cost decode FILE [WIDTH HEIGHT]   prints the time taken and the outcome
 //   picture_cost make DIR                     writes the hostile pictures and a large real one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a Sync play of each of the game's waiting sounds holds the game, against the
 // sound's own length, and for a long sound of the player's own:
 //   sound_wait SOUND_DIR [RUNS]

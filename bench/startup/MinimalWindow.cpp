@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start: the smallest Qt Widgets program with a
 // menu and a hundred read-only line edits.
 #include "QuitOnFirstPaint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's start up to its first shown main window: the same objects the
 // program makes, without the dialogs that follow.
 #include "Clock.h"

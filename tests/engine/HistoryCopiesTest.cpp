@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the game in one folder, recording games of the same player at the same time.
 #include "HistoryFile.h"
 #include "HistoryRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a rewrite of the roster cut short leaves behind, and another copy of the game starting
 // while one writes.
 #include "RosterFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RosterFile.h"
 #include "support/FailureMessages.h"
 #include "support/OrdinaryUser.h"

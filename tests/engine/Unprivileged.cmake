@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Read-only files and directories refuse everyone but root, and CI runs as root: the cases that
 # need the refusal skip there. A test program added here runs once more, as an ordinary user.
 include_guard(GLOBAL)

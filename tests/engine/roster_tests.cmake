@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 add_executable(tumbo_roster_tests
     ${CMAKE_CURRENT_LIST_DIR}/RosterCopiesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RosterFileTest.cpp

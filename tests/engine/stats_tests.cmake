@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The stat board's figures and the score chart's series, from history lines given as plain strings.
 add_executable(tumbo_stats_tests
     ${CMAKE_CURRENT_LIST_DIR}/ScoreHistoryTest.cpp

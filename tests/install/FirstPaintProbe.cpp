@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into an installed program (LD_PRELOAD), reports on standard error each window's
 // first paint as "first paint: <object name>", preceded by "no window icon: <object name>"
 // when the window shows no icon, so a test can tell how far the program got without a program

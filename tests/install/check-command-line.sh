@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the installed program's command line: check-command-line.sh CHECK PREFIX
 #   options  each option, right and wrong, with and without a display
 #   menu     started as the menu entry starts it, the game plays in the user's own Tumbo folder

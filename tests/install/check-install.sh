@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks Tumbo as installed under a prefix: check-install.sh CHECK PREFIX
 #   install        installs the build into PREFIX, afresh
 #   files          every file lies where the desktop and the program look for it

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build into a scratch folder and has lintian check it as
 # pedantically as it can: check-package.sh BUILD-DIR. Not a tag may show, not even an
 # informational or a pedantic one. Skips when lintian is not installed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as installed: into a prefix of the tests' own, checked file by file, validated, and
 # started from the installed files alone; and the Debian package, checked by lintian.
 if(NOT TUMBO_WITH_UI)

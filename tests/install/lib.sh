@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=sh
 # What the checks of an installed Tumbo share; sourced after they set $prefix.
 # The build hands in TUMBO_SOURCE_DIR, TUMBO_BUILD_DIR, TUMBO_VERSION, TUMBO_APPLICATION_ID,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/LateCases.h"
 #include "support/RandomPositions.h"
 #include "support/ReferenceExpectimax.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The floors of the house: nothing includes or links across them, and the checker that says so
 # catches what it should.
 add_test(NAME import_graph COMMAND sh ${PROJECT_SOURCE_DIR}/tools/check-imports ${PROJECT_SOURCE_DIR})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program, driven through its windows from an empty roster to an abandoned game.
 add_executable(end_to_end_test ${CMAKE_CURRENT_LIST_DIR}/EndToEndTest.cpp)
 target_include_directories(end_to_end_test PRIVATE

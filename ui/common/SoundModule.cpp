@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound player as a module of its own, loaded on the first sound: Qt
 // Multimedia and the audio libraries under it then cost the start nothing.
 #include "QtSoundPlayer.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumbo_jpeg: our JPEG decoder on libjpeg, the players' pictures and the making of them from any
 # picture, and the die face pictures built into the program.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumbo_sound: short sound effects from wave files, through Qt Multimedia.
 add_library(tumbo_sound STATIC
     ${CMAKE_CURRENT_LIST_DIR}/QtSoundPlayer.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumbo_translations: the program's words in other languages, and the loading of them.
 #
 # lrelease (Debian's qt6-l10n-tools) makes each translator's file in resources/translations into

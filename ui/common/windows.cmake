@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumbo_ui_common: what every window is built from: the design fonts, the window colours and the
 # fixed look, the program's title, labels, message boxes, the parts of a fixed dialog, the words
 # for what failed, for the computer players and for a player's history, and what screen readers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window shows of the computer players, and how it keeps a person's hands off
 // the board while one plays.
 #include "BoardSpeech.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the version information and the About box.
 add_executable(about_test ${CMAKE_CURRENT_LIST_DIR}/AboutTest.cpp)
 target_include_directories(about_test PRIVATE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The score chart: the points it draws, and its window over a player's history file.
 add_executable(drawn_points_test ${CMAKE_CURRENT_LIST_DIR}/DrawnPointsTest.cpp)
 target_link_libraries(drawn_points_test PRIVATE tumbo_ui_chart Qt6::Test)

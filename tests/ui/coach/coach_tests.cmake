@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 add_executable(coach_window_test ${CMAKE_CURRENT_LIST_DIR}/CoachWindowTest.cpp)
 target_include_directories(coach_window_test PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/engine

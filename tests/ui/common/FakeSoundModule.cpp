@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the sound module: keeps what the loader handed it, for the test to read back
 // through the same library.
 #include "SoundEffects.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures for the tests and benchmarks: real ones written by libjpeg itself, so they do not
 // depend on the decoder under test; ones that claim far more than they hold, built byte by
 // byte; and things that are no picture file at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wave files for the tests and benchmarks of the sound player.
 #pragma once
 

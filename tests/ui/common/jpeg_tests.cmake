@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the JPEG decoder and of the die face pictures built into tumbo_jpeg.
 add_executable(jpeg_decoder_test ${CMAKE_CURRENT_LIST_DIR}/JpegDecoderTest.cpp)
 # Links only tumbo_jpeg for the pictures, as a program would: the tests fail if they go missing.

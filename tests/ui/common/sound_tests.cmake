@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the wave file reader, the sound player built into tumbo_sound, the module that wraps
 # it, the loader, and the game's own sound files.
 add_executable(wav_info_test ${CMAKE_CURRENT_LIST_DIR}/WavInfoTest.cpp)

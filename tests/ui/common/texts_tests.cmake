@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the words for what failed.
 add_executable(failure_text_test ${CMAKE_CURRENT_LIST_DIR}/FailureTextTest.cpp)
 target_link_libraries(failure_text_test PRIVATE tumbo_ui_common Qt6::Test)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 add_executable(tform1_test ${CMAKE_CURRENT_LIST_DIR}/TForm1Test.cpp)
 target_include_directories(tform1_test PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/engine

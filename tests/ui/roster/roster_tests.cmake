@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Window tests of the Add Players and Pick Players dialogs.
 add_executable(tform2_test ${CMAKE_CURRENT_LIST_DIR}/TForm2Test.cpp)
 target_include_directories(tform2_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/ui/support)

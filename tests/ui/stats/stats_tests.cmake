@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the personal stat board, over a real main window.
 add_executable(tform4_test ${CMAKE_CURRENT_LIST_DIR}/TForm4Test.cpp)
 target_include_directories(tform4_test PRIVATE
