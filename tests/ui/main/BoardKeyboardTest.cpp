@@ -239,7 +239,12 @@ private slots:
         WhenModalOpens answer(WhenModalOpens::a<QMessageBox>(), [&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             noIsTheDefault = box->defaultButton() == box->button(QMessageBox::No);
-            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+            // The box becomes the active window a moment after it shows; a key sent before
+            // that goes to the board and leaves the box open for good.
+            modal->activateWindow();
+            QTest::qWaitForWindowActive(modal);
+            QWidget* target = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
+            QTest::keyClick(target, static_cast<Qt::Key>(key),
                             static_cast<Qt::KeyboardModifiers>(modifiers));
         });
         m_board->window().action(QStringLiteral("New1"))->trigger();
