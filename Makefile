@@ -39,6 +39,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen "$(BUILD)/bench/sound_wait" "$(BUILD)/app/sounds" 2
 	bench/coach/measure-table "$(BUILD)"
 	"$(BUILD)/bench/computer_strength"
+	bench/scale/run-scale "$(BUILD)/bench"
 
 clean:
 	rm -rf "$(BUILD)" "$(ENGINE_ONLY)"

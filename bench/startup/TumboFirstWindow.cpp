@@ -1,6 +1,5 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-// The game's start up to its first shown main window: the same objects the
-// program makes, without the dialogs that follow.
+// The game's start up to its main window's first paint, as players start it: the same objects
+// and the same start, the roster read and the first dialog opened, in the working directory.
 #include "Clock.h"
 #include "DiceRandom.h"
 #include "LazySoundPlayer.h"
@@ -8,7 +7,6 @@
 #include "QuitOnFirstPaint.h"
 
 #include <QApplication>
-#include <QSettings>
 
 int main(int argc, char* argv[])
 {
@@ -19,10 +17,8 @@ int main(int argc, char* argv[])
          QStringLiteral(TUMBO_BUILD_SOUND_DIR)});
     tumbo::ClockSeededRandom random;
     tumbo::SystemClock clock;
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tumbo"),
-                       QStringLiteral("tumbo"));
-    tumbo::Program program(player, random, clock, settings);
-    program.mainWindow().show();
+    tumbo::Program program(player, random, clock);
     tumbo::bench::QuitOnFirstPaint quit(program.mainWindow().centralWidget());
+    program.start();
     return app.exec();
 }
