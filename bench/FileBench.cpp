@@ -9,8 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace tumbo::bench {
 namespace {
@@ -56,6 +58,25 @@ void StatBoardOfAMillionGames(benchmark::State& state)
     }
 }
 BENCHMARK(StatBoardOfAMillionGames)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the readers above: the same file read once in blocks of the same size, its
+// lines counted in the plainest loop.
+void ReadAndCountTheLinesOfAMillionGames(benchmark::State& state)
+{
+    const ScratchFile history("tumbo-bench-scan.DAT", 1000000, historyLine);
+    for (auto _ : state) {
+        const int fd = ::open(history.path().c_str(), O_RDONLY | O_CLOEXEC);
+        char buffer[64 * 1024];
+        long lines = 0;
+        for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t i = 0; i < got; ++i)
+                lines += buffer[i] == '\n';
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(ReadAndCountTheLinesOfAMillionGames)->Unit(benchmark::kMillisecond);
 
 void AverageOfAMillionGames(benchmark::State& state)
 {
