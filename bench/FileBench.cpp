@@ -52,8 +52,7 @@ void StatBoardOfAMillionGames(benchmark::State& state)
 {
     const ScratchFile history("tumbo-bench-history.DAT", 1000000, historyLine);
     for (auto _ : state) {
-        const auto lines = readLinesIfPresent(history.path());
-        const auto figures = computeStatFigures(lines.value(), StatMode::AfterGame);
+        const auto figures = readStatFigures(history.path(), StatMode::AfterGame);
         benchmark::DoNotOptimize(figures);
     }
 }
@@ -82,8 +81,7 @@ void AverageOfAMillionGames(benchmark::State& state)
 {
     const ScratchFile history("tumbo-bench-average.DAT", 1000000, historyLine);
     for (auto _ : state) {
-        const auto lines = readLinesIfPresent(history.path());
-        benchmark::DoNotOptimize(averageScore(lines.value()));
+        benchmark::DoNotOptimize(readAverageScore(history.path()));
     }
 }
 BENCHMARK(AverageOfAMillionGames)->Unit(benchmark::kMillisecond);

@@ -27,10 +27,10 @@ Result<std::string> Game::averageTextOf(const std::string& playerName) const
     // A name that cannot name a file has no history to read.
     if (!checkPlayerFileName(playerName).ok())
         return rightAlignedIn4(0);
-    const Result<std::vector<std::string>> lines = readLinesIfPresent(historyFileName(playerName));
-    if (!lines.ok())
-        return Status::failure(lines.error());
-    return rightAlignedIn4(averageScore(lines.value()));
+    const Result<int> average = readAverageScore(historyFileName(playerName));
+    if (!average.ok())
+        return Status::failure(average.error());
+    return rightAlignedIn4(average.value());
 }
 
 } // namespace tumbo

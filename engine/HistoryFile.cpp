@@ -102,12 +102,29 @@ Status appendLine(const std::string& fileName, const std::string& line)
 
 Result<std::vector<std::string>> readLinesIfPresent(const std::string& fileName)
 {
-    const Result<std::optional<std::string>> file = readFileIfPresent(fileName);
-    if (!file.ok())
-        return Status::failure(file.error());
-    if (!file.value())
-        return std::vector<std::string>();
-    return splitLines(*file.value());
+    LineList list;
+    const Result<bool> read = readLinesIfPresent(fileName, list, WholeLines);
+    if (!read.ok())
+        return Status::failure(read.error());
+    return std::move(list.lines);
+}
+
+Result<int> readAverageScore(const std::string& fileName)
+{
+    ScoreAverage games;
+    const Result<bool> read = readLinesIfPresent(fileName, games, HistoryRecordLength);
+    if (!read.ok())
+        return Status::failure(read.error());
+    return games.average();
+}
+
+Result<std::optional<StatFigures>> readStatFigures(const std::string& fileName, StatMode mode)
+{
+    StatTally tally;
+    const Result<bool> read = readLinesIfPresent(fileName, tally, HistoryRecordLength);
+    if (!read.ok())
+        return Status::failure(read.error());
+    return tally.figures(mode);
 }
 
 } // namespace tumbo

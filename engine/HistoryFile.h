@@ -2,6 +2,7 @@
 #pragma once
 
 #include "IoResult.h"
+#include "StatFigures.h"
 
 #include <string>
 #include <vector>
@@ -16,5 +17,11 @@ Status appendLine(const std::string& fileName, const std::string& line);
 
 // The lines of a file; a file that does not exist gives no lines, one that cannot be read fails.
 Result<std::vector<std::string>> readLinesIfPresent(const std::string& fileName);
+
+// The readers of a history, each in one pass over the file, in memory that does not grow with it.
+// The whole-number average under the player's name: 0 without a file.
+Result<int> readAverageScore(const std::string& fileName);
+// The stat board's figures: none without a file, or with a file of no lines.
+Result<std::optional<StatFigures>> readStatFigures(const std::string& fileName, StatMode mode);
 
 } // namespace tumbo

@@ -2,16 +2,10 @@
 #include "HistoryRecord.h"
 
 #include "TextCut.h"
-#include "TextEncoding.h"
 
 #include <cstdio>
 
 namespace tumbo {
-
-namespace {
-constexpr std::size_t ScoreFieldStart = 17;
-constexpr std::size_t ScoreFieldLength = 4;
-} // namespace
 
 std::string formatHistoryRecord(const LocalDateTime& when, DateTimeSeparators separators, int score)
 {
@@ -30,60 +24,32 @@ std::string rightAlignedIn4(long long value)
     return digits.substr(0, 4);
 }
 
-std::optional<int> parseScoreField(std::string_view line)
-{
-    // Positions count characters: a record from an older file may hold letters of more than
-    // one byte before its score.
-    const std::string_view field = charactersAt(line, ScoreFieldStart, ScoreFieldLength);
-    std::size_t i = 0;
-    while (i < field.size() && field[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
-        negative = field[i] == '-';
-        ++i;
-    }
-    if (i == field.size())
-        return std::nullopt;
-    int value = 0;
-    for (; i < field.size(); ++i) {
-        if (field[i] < '0' || field[i] > '9')
-            return std::nullopt;
-        value = value * 10 + (field[i] - '0');
-    }
-    return negative ? -value : value;
-}
-
 std::vector<std::string> splitLines(std::string_view content)
 {
-    // A byte order mark is an editor's, not part of the first line.
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (content.substr(0, ByteOrderMark.size()) == ByteOrderMark)
-        content.remove_prefix(ByteOrderMark.size());
+    LineList list;
+    LineSplitter splitter(list);
+    splitter.feed(content);
+    splitter.finish();
+    return std::move(list.lines);
+}
 
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        if (content[i] != '\r' && content[i] != '\n')
-            continue;
-        lines.push_back(legacyLineToUtf8(content.substr(start, i - start)));
-        if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < content.size())
-        lines.push_back(legacyLineToUtf8(content.substr(start)));
-    return lines;
+void ScoreAverage::line(std::string_view text)
+{
+    ++m_lines;
+    m_sum += parseScoreField(text).value_or(0);
+}
+
+int ScoreAverage::average() const
+{
+    return m_lines == 0 ? 0 : static_cast<int>(m_sum / m_lines);
 }
 
 int averageScore(const std::vector<std::string>& lines)
 {
-    if (lines.empty())
-        return 0;
-    long long sum = 0;
+    ScoreAverage games;
     for (const std::string& line : lines)
-        sum += parseScoreField(line).value_or(0);
-    return static_cast<int>(sum / static_cast<long long>(lines.size()));
+        games.line(line);
+    return games.average();
 }
 
 } // namespace tumbo

@@ -3,7 +3,6 @@
 
 #include "FileReplacement.h"
 #include "GameState.h"
-#include "HistoryRecord.h"
 #include "PlayerFiles.h"
 #include "TextCut.h"
 #include "TextFile.h"
@@ -12,10 +11,11 @@ namespace tumbo {
 
 std::vector<std::string> parseRoster(std::string_view content)
 {
-    std::vector<std::string> names = splitLines(content);
-    for (std::string& name : names)
-        name = cutToCharacters(name, PlayerNameLength);
-    return names;
+    LineList names;
+    LineSplitter splitter(names, PlayerNameLength);
+    splitter.feed(content);
+    splitter.finish();
+    return std::move(names.lines);
 }
 
 std::string formatRoster(const std::vector<std::string>& names)
@@ -33,20 +33,24 @@ std::string formatRoster(const std::vector<std::string>& names)
 
 Result<std::vector<std::string>> readRoster(const std::string& fileName)
 {
-    const Result<std::optional<std::string>> file = readFileIfPresent(fileName);
-    if (!file.ok())
-        return Status::failure(file.error());
-    if (!file.value())
-        return std::vector<std::string>();
-    return parseRoster(*file.value());
+    LineList names;
+    const Result<bool> read = readLinesIfPresent(fileName, names, PlayerNameLength);
+    if (!read.ok())
+        return Status::failure(read.error());
+    return std::move(names.lines);
 }
 
 Result<std::size_t> countRosterLines(const std::string& fileName)
 {
-    const Result<std::vector<std::string>> names = readRoster(fileName);
-    if (!names.ok())
-        return Status::failure(names.error());
-    return names.value().size();
+    struct Count : LineSink
+    {
+        void line(std::string_view) override { ++lines; }
+        std::size_t lines = 0;
+    } count;
+    const Result<bool> read = readLinesIfPresent(fileName, count, 0);
+    if (!read.ok())
+        return Status::failure(read.error());
+    return count.lines;
 }
 
 Status writeRoster(const std::vector<std::string>& names, const std::string& fileName)

@@ -5,13 +5,15 @@
 #include "SoundEffects.h"
 #include "TextCut.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tumbo {
 
 namespace {
 
-constexpr std::int64_t LastGamesWindow = 10;
+// The lowest score a field of four characters can hold.
+constexpr int LowestScore = -999;
 
 // The value of the count characters from position first of a line, or -1 unless all are digits.
 int digitsAt(std::string_view line, std::size_t first, std::size_t count)
@@ -74,70 +76,106 @@ std::optional<CalendarDate> parseRecordDate(std::string_view line)
     return date;
 }
 
-std::optional<StatFigures> computeStatFigures(const std::vector<std::string>& lines, StatMode mode)
+void StatTally::countScore(int score)
 {
-    if (lines.empty())
-        return std::nullopt;
-
-    const std::optional<int> lastScore = parseScoreField(lines.back());
-    std::int64_t sum = 0;
-    std::int64_t count = 0;
-    std::int64_t beatLast = 0;
-    const std::string* highLine = nullptr;
-    const std::string* lowLine = nullptr;
-    int high = 0;
-    int low = 0;
-    for (const std::string& line : lines) {
-        const std::optional<int> score = parseScoreField(line);
-        if (!score)
-            continue;
-        sum += *score;
-        ++count;
-        if (lastScore && *score > *lastScore)
-            ++beatLast;
-        if (highLine == nullptr || *score > high) {
-            high = *score;
-            highLine = &line;
-        }
-        if (lowLine == nullptr || *score < low) {
-            low = *score;
-            lowLine = &line;
-        }
+    if (m_games.empty()) {
+        m_lowestCounted = score;
+    } else if (score < m_lowestCounted) {
+        // Room below for as many scores again, so that a falling history seldom moves them.
+        const int room = static_cast<int>(m_games.size());
+        const int lowest = std::max(LowestScore, std::min(score, m_lowestCounted - room));
+        m_games.insert(m_games.begin(), static_cast<std::size_t>(m_lowestCounted - lowest), 0);
+        m_lowestCounted = lowest;
     }
+    const auto at = static_cast<std::size_t>(score - m_lowestCounted);
+    if (at >= m_games.size())
+        m_games.resize(at + 1);
+    ++m_games[at];
+    ++m_gamesByBlock[static_cast<std::size_t>(score - LowestScore) / ScoresPerBlock];
+}
+
+std::int64_t StatTally::gamesAbove(int score) const
+{
+    // The scores above up to the end of their block one by one, then whole blocks.
+    const int first = score + 1;
+    const auto nextBlock = static_cast<std::size_t>(first - LowestScore) / ScoresPerBlock + 1;
+    const int blockEnd = LowestScore + static_cast<int>(nextBlock * ScoresPerBlock);
+    const int countedEnd = m_lowestCounted + static_cast<int>(m_games.size());
+    std::int64_t games = 0;
+    for (int counted = std::max(first, m_lowestCounted); counted < std::min(blockEnd, countedEnd);
+         ++counted)
+        games += m_games[static_cast<std::size_t>(counted - m_lowestCounted)];
+    for (std::size_t block = nextBlock; block < m_gamesByBlock.size(); ++block)
+        games += m_gamesByBlock[block];
+    return games;
+}
+
+void StatTally::line(std::string_view text)
+{
+    // The score as a plain value and a flag: kept as an optional, its copy stalls the loop over
+    // millions of lines.
+    const std::optional<int> field = parseScoreField(text);
+    m_lastValid = field.has_value();
+    const int score = m_lastValid ? *field : 0;
+    m_lastScore = score;
+    ++m_lines;
+    m_last[m_lastNext] = score;
+    m_lastNext = m_lastNext + 1 == LastGamesWindow ? 0 : m_lastNext + 1;
+    if (!m_lastValid)
+        return;
+    m_sum += score;
+    ++m_count;
+    countScore(score);
+    if (!m_high || score > m_high->score)
+        m_high = DatedScore{score, parseRecordDate(text)};
+    if (!m_low || score < m_low->score)
+        m_low = DatedScore{score, parseRecordDate(text)};
+}
+
+std::optional<StatFigures> StatTally::figures(StatMode mode) const
+{
+    if (m_lines == 0)
+        return std::nullopt;
 
     StatFigures figures;
     figures.mode = mode;
-    figures.gamesPlayed = count;
-    figures.averageNow = averageOf(sum, count);
+    figures.gamesPlayed = m_count;
+    figures.averageNow = averageOf(m_sum, m_count);
     // A single line leaves no earlier games, and so an average before of 0.
-    figures.averageBefore = averageOf(sum - lastScore.value_or(0), count - (lastScore ? 1 : 0));
-    figures.scoreNeeded = (figures.averageNow.wholePart() + 1) * (count + 1) - sum;
+    figures.averageBefore = averageOf(m_sum - m_lastScore, m_count - (m_lastValid ? 1 : 0));
+    figures.scoreNeeded = (figures.averageNow.wholePart() + 1) * (m_count + 1) - m_sum;
 
     figures.lastTenAverage = figures.averageNow;
-    if (count >= LastGamesWindow) {
+    if (m_count >= static_cast<std::int64_t>(LastGamesWindow)) {
         std::int64_t lastTenSum = 0;
-        for (auto line = lines.end() - LastGamesWindow; line != lines.end(); ++line)
-            lastTenSum += parseScoreField(*line).value_or(0);
+        for (const int score : m_last)
+            lastTenSum += score;
         figures.lastTenAverage = averageOf(lastTenSum, LastGamesWindow);
     }
-
-    if (highLine != nullptr) {
-        figures.highGame = DatedScore{high, parseRecordDate(*highLine)};
-        figures.lowGame = DatedScore{low, parseRecordDate(*lowLine)};
-    }
+    figures.highGame = m_high;
+    figures.lowGame = m_low;
 
     if (mode == StatMode::InGame) {
         figures.averageBefore = figures.averageNow;
         return figures;
     }
-    figures.thisGameScore = lastScore;
-    if (lastScore)
-        figures.rank = 1 + beatLast;
+    if (m_lastValid) {
+        figures.thisGameScore = m_lastScore;
+        figures.rank = 1 + gamesAbove(m_lastScore);
+    }
     if (figures.averageNow > figures.averageBefore)
         figures.reaction = Reaction::Cheer;
     else if (figures.averageNow < figures.averageBefore)
         figures.reaction = Reaction::Groan;
     return figures;
+}
+
+std::optional<StatFigures> computeStatFigures(const std::vector<std::string>& lines, StatMode mode)
+{
+    StatTally tally;
+    for (const std::string& line : lines)
+        tally.line(line);
+    return tally.figures(mode);
 }
 
 const char* reactionSound(Reaction reaction)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "LineSplitter.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -74,6 +77,43 @@ struct StatFigures
     std::optional<DatedScore> lowGame;
     // After a game: cheer when the average rose, groan when it fell.
     Reaction reaction = Reaction::Silent;
+
+    bool operator==(const StatFigures&) const = default;
+};
+
+// The figures of a history gathered a line at a time, oldest first, in one pass and in memory
+// that stays the same however long the history is. Each line needs only its first
+// HistoryRecordLength characters.
+class StatTally : public LineSink
+{
+public:
+    void line(std::string_view text) override;
+    // None when no line was taken.
+    std::optional<StatFigures> figures(StatMode mode) const;
+
+private:
+    static constexpr std::size_t LastGamesWindow = 10;
+
+    void countScore(int score);
+    std::int64_t gamesAbove(int score) const;
+
+    std::int64_t m_lines = 0;
+    std::int64_t m_sum = 0;
+    std::int64_t m_count = 0;
+    bool m_lastValid = false; // whether the last line's score is valid
+    int m_lastScore = 0;      // and, if so, what it is
+    // The scores of the last lines by position, a damaged one as 0, the oldest at m_lastNext.
+    std::array<int, LastGamesWindow> m_last{};
+    std::size_t m_lastNext = 0;
+    std::optional<DatedScore> m_high;
+    std::optional<DatedScore> m_low;
+    // How many valid lines hold each score from the lowest counted up to the highest, and each
+    // block of scores, of the 11,000 a field can hold: the rank of the last line, known only at
+    // the end, is counted from them.
+    static constexpr std::size_t ScoresPerBlock = 128;
+    std::vector<std::int64_t> m_games;
+    int m_lowestCounted = 0;
+    std::array<std::int64_t, 11000 / ScoresPerBlock + 1> m_gamesByBlock{};
 };
 
 // The figures of a history file's lines, oldest first; none when the file holds no lines.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextCut.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tumbo {
 
 namespace {
@@ -22,14 +25,21 @@ std::size_t characterStart(std::string_view text, std::size_t from, std::size_t 
 
 std::string_view charactersAt(std::string_view text, std::size_t first, std::size_t count)
 {
-    // Where every byte up to the wanted slice's end is ASCII, bytes are characters.
+    // Where every byte up to the wanted slice's end is ASCII, bytes are characters. The fields
+    // of millions of history lines are read this way, eight bytes at a time.
     const std::size_t asciiEnd = first + count < text.size() ? first + count : text.size();
-    unsigned char high = 0;
-    for (std::size_t i = 0; i < asciiEnd; ++i)
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; asciiEnd - i >= sizeof high; i += sizeof high) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, text.data() + i, sizeof eight);
+        high |= eight;
+    }
+    for (; i < asciiEnd; ++i)
         high |= static_cast<unsigned char>(text[i]);
     const bool strayFollows =
         asciiEnd < text.size() && (static_cast<unsigned char>(text[asciiEnd]) & 0xC0) == 0x80;
-    if ((high & 0x80) == 0 && !strayFollows) {
+    if ((high & 0x8080808080808080u) == 0 && !strayFollows) {
         const std::size_t begin = first < asciiEnd ? first : asciiEnd;
         return text.substr(begin, asciiEnd - begin);
     }

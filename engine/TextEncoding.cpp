@@ -17,11 +17,6 @@ constexpr char16_t Windows1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
 void appendUtf8(std::string& out, char16_t codePoint)
 {
     if (codePoint < 0x80) {
@@ -40,10 +35,28 @@ void appendUtf8(std::string& out, char16_t codePoint)
 
 bool isValidUtf8(std::string_view text)
 {
+    Utf8Check check;
+    check.feed(text);
+    return check.valid();
+}
+
+void Utf8Check::feed(std::string_view text)
+{
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t i = 0;
-    while (i < size) {
+    while (i < size && !m_broken) {
+        if (m_needed > 0) {
+            if (bytes[i] < m_low || bytes[i] > m_high) {
+                m_broken = true;
+                return;
+            }
+            --m_needed;
+            m_low = 0x80;
+            m_high = 0xBF;
+            ++i;
+            continue;
+        }
         // Most lines are ASCII: take them eight bytes at a time.
         std::uint64_t eight = 0;
         if (size - i >= sizeof eight) {
@@ -53,50 +66,35 @@ bool isValidUtf8(std::string_view text)
                 continue;
             }
         }
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            ++i;
+        const unsigned char lead = bytes[i++];
+        if (lead < 0x80)
             continue;
-        }
-        std::size_t length = 0;
         // The second byte's range rules out overlong forms, surrogates and values past U+10FFFF.
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
         if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
+            m_needed = 1;
         } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
+            m_needed = 2;
             if (lead == 0xE0)
-                low = 0xA0;
+                m_low = 0xA0;
             else if (lead == 0xED)
-                high = 0x9F;
+                m_high = 0x9F;
         } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
+            m_needed = 3;
             if (lead == 0xF0)
-                low = 0x90;
+                m_low = 0x90;
             else if (lead == 0xF4)
-                high = 0x8F;
+                m_high = 0x8F;
         } else {
-            return false;
+            m_broken = true;
         }
-        if (size - i < length || bytes[i + 1] < low || bytes[i + 1] > high)
-            return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            if (!isContinuation(bytes[i + k]))
-                return false;
-        }
-        i += length;
     }
-    return true;
 }
 
-std::string legacyLineToUtf8(std::string_view line)
+std::string windows1252ToUtf8(std::string_view bytes)
 {
-    if (isValidUtf8(line))
-        return std::string(line);
     std::string text;
-    text.reserve(line.size() * 2);
-    for (const char c : line) {
+    text.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x80 && byte < 0xA0)
             appendUtf8(text, Windows1252High[byte - 0x80]);
@@ -104,6 +102,13 @@ std::string legacyLineToUtf8(std::string_view line)
             appendUtf8(text, byte); // ASCII and Latin-1 share their code points
     }
     return text;
+}
+
+std::string legacyLineToUtf8(std::string_view line)
+{
+    if (isValidUtf8(line))
+        return std::string(line);
+    return windows1252ToUtf8(line);
 }
 
 } // namespace tumbo

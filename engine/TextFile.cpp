@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tumbo {
 
@@ -48,13 +49,18 @@ WriteOutcome writeAll(int fd, std::string_view content)
     return outcome;
 }
 
-Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName)
+namespace {
+
+// Opens the file for reading, tells its size to sized and hands its content to block in pieces,
+// in order; false when the file does not exist.
+template <typename Sized, typename Block>
+Result<bool> readBlocksIfPresent(const std::string& fileName, Sized sized, Block block)
 {
     // Not blocking: a pipe in the file's place must not hold the game up.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
-            return std::optional<std::string>();
+            return false;
         return systemFailure(FailureKind::CannotRead, fileName, errno);
     }
 
@@ -66,18 +72,17 @@ Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName
         ::close(fd);
         return systemFailure(FailureKind::CannotRead, fileName, error);
     }
-    std::string content;
     // Only a plain file holds lines. A device or a pipe in its place (a link to /dev/full,
     // say) reads as empty instead of without end; a directory fails in read() below.
     if (!S_ISREG(file.st_mode) && !S_ISDIR(file.st_mode)) {
         ::close(fd);
-        return std::optional<std::string>(std::move(content));
+        return true;
     }
     if (S_ISREG(file.st_mode))
-        content.reserve(static_cast<std::size_t>(file.st_size));
-    char buffer[64 * 1024];
+        sized(static_cast<std::size_t>(file.st_size));
+    std::vector<char> buffer(128 * 1024);
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -87,10 +92,36 @@ Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName
         }
         if (got == 0)
             break;
-        content.append(buffer, static_cast<std::size_t>(got));
+        block(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     }
     ::close(fd);
+    return true;
+}
+
+} // namespace
+
+Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName)
+{
+    std::string content;
+    const Result<bool> read = readBlocksIfPresent(
+        fileName, [&content](std::size_t size) { content.reserve(size); },
+        [&content](std::string_view block) { content.append(block); });
+    if (!read.ok())
+        return Status::failure(read.error());
+    if (!read.value())
+        return std::optional<std::string>();
     return std::optional<std::string>(std::move(content));
+}
+
+Result<bool> readLinesIfPresent(const std::string& fileName, LineSink& sink,
+                                std::size_t headCharacters)
+{
+    LineSplitter lines(sink, headCharacters);
+    const Result<bool> read = readBlocksIfPresent(
+        fileName, [](std::size_t) {}, [&lines](std::string_view block) { lines.feed(block); });
+    if (read.ok())
+        lines.finish();
+    return read;
 }
 
 } // namespace tumbo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "IoResult.h"
+#include "LineSplitter.h"
 
 #include <cstddef>
 #include <optional>
@@ -34,5 +35,11 @@ WriteOutcome writeAll(int fd, std::string_view content);
 // other failure, to open or to read, is an error: a file nobody may read is
 // not an empty one, or its content would silently vanish.
 Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName);
+
+// Hands the file's lines to sink, each cut to its first headCharacters characters, in one pass
+// over the file and in memory that does not grow with it. False when the file does not exist;
+// a device or a pipe in its place holds no lines. Failures are readFileIfPresent's.
+Result<bool> readLinesIfPresent(const std::string& fileName, LineSink& sink,
+                                std::size_t headCharacters);
 
 } // namespace tumbo

@@ -232,10 +232,9 @@ TEST_F(HistoryFiles, aMillionGamesAreAllCounted)
     writeFile("Ann.DAT", content);
     EXPECT_EQ(" 299", average(1));
 
-    const Result<std::vector<std::string>> lines = readLinesIfPresent("Ann.DAT");
-    ASSERT_TRUE(lines.ok()) << lines.error();
-    const std::optional<StatFigures> figures =
-        computeStatFigures(lines.value(), StatMode::AfterGame);
+    const Result<std::optional<StatFigures>> read = readStatFigures("Ann.DAT", StatMode::AfterGame);
+    ASSERT_TRUE(read.ok()) << read.error();
+    const std::optional<StatFigures>& figures = read.value();
     ASSERT_TRUE(figures.has_value());
     EXPECT_EQ(1'000'000, figures->gamesPlayed);
     EXPECT_EQ("299.5000", formatAverage(figures->averageNow));
@@ -372,6 +371,9 @@ TEST_P(HistoryReadFailures, stopTheNewGameBeforeAnythingChanges)
     const Result<std::vector<std::string>> lines = readLinesIfPresent("Bob.DAT");
     ASSERT_FALSE(lines.ok());
     EXPECT_EQ(message, messageOf(lines.error()));
+    const Result<std::optional<StatFigures>> figures = readStatFigures("Bob.DAT", StatMode::InGame);
+    ASSERT_FALSE(figures.ok());
+    EXPECT_EQ(message, messageOf(figures.error()));
 
     game.NewGame();
     EXPECT_EQ(std::vector<std::string>{message}, view.entriesAfter("error: "));

@@ -234,6 +234,37 @@ TEST(StatBoardFigures, aMillionRecordsAddUpPastThirtyTwoBits)
     EXPECT_EQ(Reaction::Groan, figures->reaction);
 }
 
+TEST(StatBoardFigures, theRankCountsTheGamesAboveOverEveryScoreAFieldHolds)
+{
+    const struct
+    {
+        std::string games;
+        std::int64_t rank;
+    } cases[] = {
+        {"-999 9999 129 130 131 255 256 383 384 -998 130", 7},
+        {"128 129 127 126 254 255 256 -870 -871 127", 6},
+        {"9999 -999", 2},
+        {"-999 9999", 1},
+        {"5000 4000 x 3000 -999", 4},
+    };
+    for (const auto& c : cases) {
+        const std::optional<StatFigures> figures = computeStatFigures(history(c.games), After);
+        ASSERT_TRUE(figures.has_value());
+        EXPECT_EQ(c.rank, figures->rank) << c.games;
+    }
+
+    // Falling scores, each below all before it, then one in the middle.
+    std::string falling;
+    std::int64_t above = 0;
+    for (int score = 9999; score >= -999; score -= 7) {
+        falling += std::to_string(score) + " ";
+        above += score > 0 ? 1 : 0;
+    }
+    const std::optional<StatFigures> figures = computeStatFigures(history(falling + "0"), After);
+    ASSERT_TRUE(figures.has_value());
+    EXPECT_EQ(1 + above, figures->rank);
+}
+
 TEST(StatBoardFigures, eachHighAndLowKeepsItsOwnLinesDate)
 {
     const std::vector<std::string> lines = {

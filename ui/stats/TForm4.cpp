@@ -66,16 +66,17 @@ void TForm4::FormActivate()
     showPicture(name);
 
     // A name that cannot name a file has no history to read.
-    const Result<std::vector<std::string>> lines =
-        checkPlayerFileName(m_playerName).ok() ? readLinesIfPresent(historyFileName(m_playerName))
-                                               : std::vector<std::string>();
-    if (!lines.ok()) {
+    const Result<std::optional<StatFigures>> read =
+        checkPlayerFileName(m_playerName).ok()
+            ? readStatFigures(historyFileName(m_playerName), m_mode)
+            : std::optional<StatFigures>();
+    if (!read.ok()) {
         clearFigures();
-        showMessageBox(this, QMessageBox::Critical, "ErrorBox", FailureText::of(lines.error()));
+        showMessageBox(this, QMessageBox::Critical, "ErrorBox", FailureText::of(read.error()));
         return;
     }
 
-    const std::optional<StatFigures> figures = computeStatFigures(lines.value(), m_mode);
+    const std::optional<StatFigures>& figures = read.value();
     if (!figures) {
         // Nothing of an earlier player may stay on the board under this name.
         clearFigures();
