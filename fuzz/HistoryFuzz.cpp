@@ -3,6 +3,7 @@
 // in range; the whole-number average lies between the lowest and highest game; and a record
 // the game writes, for any date, time and score, reads back.
 #include "FuzzCheck.h"
+#include "LinePieces.h"
 
 #include "Clock.h"
 #include "HistoryRecord.h"
@@ -125,7 +126,14 @@ void checkWrittenRecord(FuzzedDataProvider& input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view content(reinterpret_cast<const char*>(data), size);
-    checkLines(tumbo::splitLines(content));
+    const std::vector<std::string> lines = tumbo::splitLines(content);
+    checkLines(lines);
+
+    // As the game reads a history: in blocks, keeping only the start of each line.
+    tumbo::ScoreAverage games;
+    tumbo::fuzz::splitInPieces(content, games, tumbo::HistoryRecordLength);
+    require(games.average() == tumbo::averageScore(lines),
+            "the average read in one pass is the average of the whole lines");
 
     FuzzedDataProvider input(data, size);
     checkWrittenRecord(input);

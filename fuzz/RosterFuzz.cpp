@@ -2,6 +2,7 @@
 // Any bytes as the roster file: every line gives one name of at most ten characters, cut at a
 // character boundary, and what the roster writer makes of the names reads back the same.
 #include "FuzzCheck.h"
+#include "LinePieces.h"
 
 #include "GameState.h"
 #include "HistoryRecord.h"
@@ -41,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> names = tumbo::parseRoster(content);
 
     require(names.size() == lines.size(), "one name per roster line");
+    tumbo::LineList streamed;
+    tumbo::fuzz::splitInPieces(content, streamed, tumbo::PlayerNameLength);
+    require(streamed.lines == names, "names read in pieces are the names of the whole file");
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         const std::string& line = lines[i];

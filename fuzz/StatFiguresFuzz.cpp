@@ -4,6 +4,7 @@
 // true quotient, the score needed lifts the average to the next whole number, ...), and every field
 // has its width.
 #include "FuzzCheck.h"
+#include "LinePieces.h"
 
 #include "HistoryRecord.h"
 #include "StatFigures.h"
@@ -273,6 +274,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkFigures(lines, tumbo::StatMode::AfterGame);
     checkFigures(lines, tumbo::StatMode::InGame);
     checkDates(lines);
+
+    // As the game reads a history: in blocks, keeping only the start of each line.
+    tumbo::StatTally tally;
+    tumbo::fuzz::splitInPieces(content, tally, tumbo::HistoryRecordLength);
+    for (const tumbo::StatMode mode : {tumbo::StatMode::AfterGame, tumbo::StatMode::InGame})
+        require(tally.figures(mode) == tumbo::computeStatFigures(lines, mode),
+                "the figures read in one pass are the figures of the whole lines");
 
     FuzzedDataProvider input(data, size);
     const std::vector<std::string> made = madeHistory(input);
