@@ -33,7 +33,7 @@ engine-only: deps
 
 bench: build
 	"$(BUILD)/bench/tumbo_bench"
-	bench/startup/compare-startup "$(BUILD)/bench"
+	bench/startup/compare-startup "$(BUILD)"
 	bench/pictures/measure-pictures "$(BUILD)/bench"
 	QT_QPA_PLATFORM=offscreen "$(BUILD)/bench/score_chart_bench"
 	QT_QPA_PLATFORM=offscreen "$(BUILD)/bench/sound_wait" "$(BUILD)/app/sounds" 2

@@ -2,8 +2,6 @@
 // The yardstick for the game's start: a bare Qt Widgets window of the main window's size and
 // widget count: its menu bar, read-only line edits, labels, push and radio buttons. The counts
 // may be given: minimal_first_window [LINE_EDITS LABELS PUSH_BUTTONS RADIO_BUTTONS].
-#include "QuitOnFirstPaint.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +59,6 @@ int main(int argc, char* argv[])
     for (int i = 0; i < radioButtons; ++i)
         (new QRadioButton(client))->setGeometry(10 + 52 * i, 10, 14, 14);
     window.setCentralWidget(client);
-    tumbo::bench::QuitOnFirstPaint quit(client);
     window.show();
     return app.exec();
 }
