@@ -50,18 +50,40 @@ QString availableFamily(const QString& family)
     return QString(); // fontconfig's own default
 }
 
-QFont makeFont(const QString& family, int pixelHeight, bool bold)
+QFont plainFont(const QString& family, int pixelHeight, bool bold)
 {
-    const QString available = availableFamily(family);
-    QFont font(available);
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
+    return font;
+}
 
+// How wide a face runs, measured once per face: every size of it runs as wide, give or take
+// the rounding of small sizes, which only narrows them. Each measurement costs a font engine of
+// its own, and the program starts with a dozen sizes.
+double faceWidth(const QString& family, bool bold)
+{
+    static QHash<QString, double> measured;
+    const QString key = family + (bold ? QLatin1String("/b") : QLatin1String(""));
+    auto found = measured.constFind(key);
+    if (found == measured.constEnd()) {
+        constexpr int MeasuredHeight = 100;
+        const double width =
+            QFontMetricsF(plainFont(family, MeasuredHeight, bold)).horizontalAdvance(sampleText()) /
+            (MeasuredHeight * static_cast<double>(sampleText().size()));
+        found = measured.insert(key, width);
+    }
+    return *found;
+}
+
+QFont makeFont(const QString& family, int pixelHeight, bool bold)
+{
+    const QString available = availableFamily(family);
+    QFont font = plainFont(available, pixelHeight, bold);
     const double limit = designWidth(family);
     if (limit > 0 && available != family) {
-        const double width = QFontMetricsF(font).horizontalAdvance(sampleText()) /
-                             (pixelHeight * static_cast<double>(sampleText().size()));
+        const double width = faceWidth(available, bold);
         if (width > limit)
             font.setStretch(std::max(60, static_cast<int>(std::floor(100 * limit / width))));
     }
