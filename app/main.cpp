@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QSettings>
 
 #include <cstdio>
@@ -31,6 +33,15 @@ QStringList argumentsOf(int argc, char* argv[])
 bool print(std::FILE* stream, const QString& text)
 {
     return std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+}
+
+// The icon read as what it is, a PNG: left to guess, the toolkit loads every picture plugin it
+// has to ask each whether it reads the file, which takes longer than the decoding itself.
+QIcon programIcon()
+{
+    QImageReader reader(QStringLiteral(":/icons/tumbo.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 } // namespace
@@ -71,7 +82,7 @@ int main(int argc, char* argv[])
 
     // The windows speak the user's language; the command line, like its help, stays in English.
     const tumbo::Translations translations;
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tumbo.png")));
+    QApplication::setWindowIcon(programIcon());
     // Only where this program lies: the build tree's beside it, the installed one where it was
     // installed with it.
     const QString programDir = QCoreApplication::applicationDirPath();
