@@ -37,7 +37,7 @@ void fitWidthToText(QLabel* label)
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget* parent) : LazyDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("About Tumbo"));
@@ -45,10 +45,13 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
-    setFont(designFont(SansSerif, 11));
     setFixedSize(512, 291);
     WindowColors::paint(this, designColor());
+}
 
+void TAboutBox::buildControls()
+{
+    setFont(designFont(SansSerif, 11));
     buildPanel();
 
     auto* ok = new QPushButton(tr("OK"), this);
@@ -127,6 +130,7 @@ void TAboutBox::showPicture(QLabel* programIcon)
 
 void TAboutBox::AboutClick(const VersionInfo& info)
 {
+    ensureBuilt();
     const QString line = tr("Version: %1").arg(QString::fromStdString(info.FileVersion));
     m_version->setText(line);
     m_version->setAccessibleName(line);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "LazyDialog.h"
 #include "VInfoF.h"
 
 #include <QColor>
-#include <QDialog>
 
 #include <string>
 
@@ -14,7 +14,7 @@ namespace tumbo {
 
 // The About box: the program's name, picture, version and support contacts. It is created once
 // and shown without blocking the score board.
-class TAboutBox : public QDialog
+class TAboutBox : public LazyDialog
 {
     Q_OBJECT
 public:
@@ -28,6 +28,9 @@ public:
 
     // Empty when the picture was decoded; otherwise why ProgramIcon stays blank.
     const std::string& pictureError() const { return m_pictureError; }
+
+protected:
+    void buildControls() override;
 
 private:
     void buildPanel();

@@ -28,7 +28,7 @@ QString q(const std::string& text)
 
 } // namespace
 
-TForm4::TForm4(SoundGate& sounds, QWidget* parent) : QDialog(parent), m_sounds(sounds)
+TForm4::TForm4(SoundGate& sounds, QWidget* parent) : LazyDialog(parent), m_sounds(sounds)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(tr("Tumbo Stat Board"));
@@ -36,7 +36,7 @@ TForm4::TForm4(SoundGate& sounds, QWidget* parent) : QDialog(parent), m_sounds(s
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowModality(Qt::ApplicationModal);
-    buildControls();
+    setFixedSize(462, 414);
     WindowColors::paint(this, designColor());
     move(167, 61);
 }
@@ -59,6 +59,7 @@ void TForm4::showBoard(const std::string& playerName, StatMode mode)
 
 void TForm4::FormActivate()
 {
+    ensureBuilt();
     m_button1->setFocus(Qt::OtherFocusReason);
     const QString name = q(m_playerName);
     m_lblPlayer->setText(name);

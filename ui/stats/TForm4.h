@@ -3,8 +3,9 @@
 
 #include "StatFigures.h"
 
+#include "LazyDialog.h"
+
 #include <QColor>
-#include <QDialog>
 
 #include <string>
 
@@ -18,7 +19,7 @@ class SoundGate;
 
 // A player's personal stat board, worked out afresh from the player's history each time it
 // opens. Created once and reused.
-class TForm4 : public QDialog
+class TForm4 : public LazyDialog
 {
     Q_OBJECT
 public:
@@ -38,9 +39,11 @@ signals:
     // The figures are up, over whatever they make way for.
     void figuresShown();
 
+protected:
+    void buildControls() override;
+
 private:
     static QString spokenPlayer(const QString& name);
-    void buildControls();
     void showPicture(const QString& playerName);
     void showFigures(const StatFigures& figures);
     void clearFigures();

@@ -26,7 +26,6 @@ QFont fieldFont()
 
 void TForm4::buildControls()
 {
-    setFixedSize(462, 414);
 
     QLabel* title = placeLabel(this, "Label1", tr("Tumbo - Personal Stat Board for"),
                                {59, 7, 338, 33}, designFont(QStringLiteral("NewZurica"), 25));

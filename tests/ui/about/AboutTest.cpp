@@ -212,6 +212,8 @@ private slots:
 
     void controlSitsWhereTheBoxPutsIt()
     {
+        // The box makes its controls when first shown.
+        m_box->show();
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
@@ -258,6 +260,8 @@ private slots:
 
     void controlsCarryTheirTexts()
     {
+        // The box makes its controls when first shown.
+        m_box->show();
         QFETCH(QString, name);
         QTEST(find<QLabel>(name)->text(), "text");
         QCOMPARE(m_box->windowTitle(), QStringLiteral("About Tumbo"));
@@ -266,6 +270,8 @@ private slots:
 
     void supportContactsAreFictitious()
     {
+        // The box makes its controls when first shown.
+        m_box->show();
         // Reserved example domains never reach a real person.
         QVERIFY(find<QLabel>(QStringLiteral("Label2"))->text().contains(QStringLiteral("@")));
         QVERIFY(find<QLabel>(QStringLiteral("Label2"))
@@ -278,6 +284,8 @@ private slots:
 
     void licenceLineFitsBesideTheWebContact()
     {
+        // The box makes its controls when first shown.
+        m_box->show();
         auto* licence = find<QLabel>(QStringLiteral("License"));
         QVERIFY2(licence->width() >= licence->sizeHint().width(), qPrintable(licence->text()));
         QVERIFY(!licence->geometry().intersects(find(QStringLiteral("Label3"))->geometry()));

@@ -101,6 +101,8 @@ private slots:
 
     void controlSitsWhereTheBoardPutsIt()
     {
+        // The board makes its controls when first shown.
+        m_board->show();
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QCOMPARE(find(m_board, name)->geometry(), geometry);
@@ -108,6 +110,8 @@ private slots:
 
     void everyFieldHasASpokenName()
     {
+        // The board makes its controls when first shown.
+        m_board->show();
         QList<QWidget*> controls{find(m_board, "Button1"), find(m_board, "imPlayer"),
                                  find(m_board, "lblPlayer")};
         for (QLineEdit* field : m_board->findChildren<QLineEdit*>())
@@ -120,6 +124,8 @@ private slots:
 
     void windowIsAFixedFuchsiaDialog()
     {
+        // The board makes its controls when first shown.
+        m_board->show();
         QCOMPARE(m_board->windowTitle(), QStringLiteral("Tumbo Stat Board"));
         QCOMPARE(m_board->size(), QSize(462, 414));
         QCOMPARE(m_board->minimumSize(), m_board->maximumSize());
