@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -302,7 +303,9 @@ int main(int argc, char* argv[])
     tumbo::ClockSeededRandom random;
     tumbo::SystemClock clock;
     script.start(sinceMain.nsecsElapsed() / 1000, "start until the first dialog is painted");
-    tumbo::Program program(player, random, clock);
+    // The program's settings kept beside the scratch files, never the user's.
+    QSettings settings(QStringLiteral("scale-bench.ini"), QSettings::IniFormat);
+    tumbo::Program program(player, random, clock, settings);
     program.start();
     return app.exec();
 }

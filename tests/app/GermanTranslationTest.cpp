@@ -21,7 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -268,7 +268,10 @@ class GermanTranslationTest : public QObject
                 auto* edit = find<QLineEdit>(addPlayers, QStringLiteral("Edit1"));
                 edit->setText(QStringLiteral("a/b"));
                 QTest::keyClick(edit, Qt::Key_Return);
-                find<QListWidget>(addPlayers, QStringLiteral("ListBox1"))->setCurrentRow(0);
+                {
+                    auto* list = find<QListView>(addPlayers, QStringLiteral("ListBox1"));
+                    list->setCurrentIndex(list->model()->index(0, 0));
+                }
                 catchWords(QStringLiteral("add players"))(addPlayers);
                 click(find(addPlayers, QStringLiteral("btnChoosePicture")));
                 qobject_cast<QDialog*>(addPlayers)->reject();

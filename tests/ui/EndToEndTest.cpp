@@ -16,7 +16,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -372,10 +372,10 @@ private:
                 QTest::keyClick(edit, Qt::Key_Return);
                 QCOMPARE(edit->text(), QString());
             }
-            auto* list = find<QListWidget>(addPlayers, "ListBox1");
+            const QAbstractItemModel* list = find<QListView>(addPlayers, "ListBox1")->model();
             QStringList listed;
-            for (int row = 0; row < list->count(); ++row)
-                listed << list->item(row)->text();
+            for (int row = 0; row < list->rowCount(); ++row)
+                listed << list->index(row, 0).data().toString();
             QCOMPARE(listed, QStringList({"Ann", "Bartholomews", "Cy"}));
             click(find(addPlayers, "btnDone"));
         });

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "BoardRow.h"
-#include "ComputerPlayers.h"
+#include "LazyDialog.h"
+#include "OfferedNames.h"
 #include "OneBased.h"
 
 #include <QColor>
-#include <QDialog>
 
 #include <optional>
 #include <string>
@@ -14,14 +14,17 @@
 
 class QComboBox;
 class QPushButton;
-class QStandardItem;
 
 namespace tumbo {
 
+class ListUnderBoxStyle;
+class PickBoxModel;
+
 // The Pick Players dialog: one box per seat. The boxes gather the roster's
 // names over the whole run and keep their choices from one pick to the next;
-// the computer players follow the names, marked as such.
-class TForm2 : public QDialog
+// the computer players follow the names, marked as such. The boxes share one
+// list of the names, from which each box only drops names.
+class TForm2 : public LazyDialog
 {
     Q_OBJECT
 public:
@@ -44,14 +47,22 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void buildControls() override;
 
 private:
-    static void offerNames(QComboBox* combo, const std::vector<std::string>& names);
-    static QStandardItem* computerEntry(const ComputerPlayer& computer);
-    std::string shownName(int box) const;
+    struct Choice
+    {
+        std::string name; // empty when the box shows none
+        bool computer = false;
+    };
+    Choice shownChoice(int box) const;
 
-    OneBased<QComboBox*, MaxSeats> m_boxes;
+    OfferedNames m_names;
+    OneBased<PickBoxModel*, MaxSeats> m_lists;
+    // The controls, once the dialog has been shown.
+    OneBased<QComboBox*, MaxSeats> m_boxes{};
     QPushButton* m_btnExit = nullptr;
+    ListUnderBoxStyle* m_boxStyle = nullptr;
 };
 
 } // namespace tumbo

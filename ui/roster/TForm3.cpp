@@ -8,10 +8,12 @@
 #include "GameState.h"
 #include "Labels.h"
 #include "MessageBoxes.h"
+#include "PackedNames.h"
 #include "PictureImport.h"
 #include "PlayerFiles.h"
 #include "PlayerPictures.h"
 #include "RosterFile.h"
+#include "RosterListModel.h"
 #include "TextCut.h"
 #include "WindowColors.h"
 
@@ -19,9 +21,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -30,9 +33,6 @@
 namespace tumbo {
 
 namespace {
-
-// Entries keep the name's own bytes, so that Done writes back exactly what was read or typed.
-constexpr int NameBytesRole = Qt::UserRole;
 
 QPushButton* placeButton(QWidget* parent, const char* name, const QString& caption,
                          const QString& spoken, const QRect& geometry)
@@ -67,12 +67,16 @@ QString startingPictureFolder()
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent)
+TForm3::TForm3(QWidget* parent) : LazyDialog(parent), m_names(new RosterListModel(this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(tr("Add Tumbo Player Names"));
     makeFixedDialog(this, {436, 279}, {152, 124});
+    FormCreate();
+}
 
+void TForm3::buildControls()
+{
     placeTitle(this, tr("Add Tumbo Player Names"), {65, 33, 300, 33});
     placeLabel(this, "Label2",
                tr("Enter the name to add below, and then press the \"Add  this player\" "
@@ -82,10 +86,12 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     QLabel* heading =
         placeLabel(this, "Label3", tr("Player Name File"), {59, 98, 79, 13}, windowFont());
 
-    m_listBox1 = new QListWidget(this);
+    m_listBox1 = new QListView(this);
     m_listBox1->setObjectName(QStringLiteral("ListBox1"));
     m_listBox1->setGeometry(52, 111, 98, 130);
     m_listBox1->setAccessibleName(tr("Player Name File"));
+    m_listBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_listBox1->setModel(m_names);
     setItemHeight(m_listBox1, 13);
     // Every entry is one line of 13 pixels; measuring each of a long roster would take seconds.
     m_listBox1->setUniformItemSizes(true);
@@ -110,7 +116,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     m_btnChoosePicture = placeButton(this, "btnChoosePicture", tr("Choose &Picture..."),
                                      tr("Choose Picture"), {41, 248, 120, 20});
     connect(m_btnChoosePicture, &QPushButton::clicked, this, &TForm3::btnChoosePictureClick);
-    connect(m_listBox1, &QListWidget::currentRowChanged, this, &TForm3::updateChoosePicture);
+    connect(m_listBox1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TForm3::updateChoosePicture);
     updateChoosePicture();
 
     QWidget::setTabOrder(m_listBox1, m_edit1);
@@ -118,8 +125,6 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     QWidget::setTabOrder(m_btnAddPlayerName, m_btnDone);
     QWidget::setTabOrder(m_btnDone, m_btnChoosePicture);
     m_edit1->setFocus(Qt::OtherFocusReason);
-
-    FormCreate();
 }
 
 QColor TForm3::designColor()
@@ -129,10 +134,7 @@ QColor TForm3::designColor()
 
 std::vector<std::string> TForm3::names() const
 {
-    std::vector<std::string> listed;
-    for (int row = 0; row < m_listBox1->count(); ++row)
-        listed.push_back(m_listBox1->item(row)->data(NameBytesRole).toByteArray().toStdString());
-    return listed;
+    return m_names->names();
 }
 
 void TForm3::FormCreate()
@@ -151,32 +153,25 @@ bool TForm3::readRosterIntoList()
         showError(roster.error());
         return false;
     }
-    std::vector<std::string> listed = roster.value();
     const std::vector<std::string> added = names();
-    listed.insert(listed.end(), added.begin(), added.end());
-    // One insertion of the whole list: a long roster entry by entry takes the view seconds.
-    QStringList shown;
-    shown.reserve(static_cast<qsizetype>(listed.size()));
-    for (const std::string& name : listed)
-        shown << QString::fromStdString(name);
-    m_listBox1->clear();
-    m_listBox1->addItems(shown);
-    for (int row = 0; row < m_listBox1->count(); ++row) {
-        const std::string& name = listed[static_cast<std::size_t>(row)];
-        m_listBox1->item(row)->setData(NameBytesRole, QByteArray::fromStdString(name));
-    }
+    PackedNames listed;
+    listed.reserve(roster.value().size() + added.size(), 0);
+    for (const std::string& name : roster.value())
+        listed.append(name);
+    for (const std::string& name : added)
+        listed.append(name);
+    m_names->setNames(std::move(listed));
     m_rosterRead = true;
+    // The list starts again, with no entry chosen.
+    if (built())
+        updateChoosePicture();
     return true;
-}
-
-void TForm3::appendName(const std::string& name)
-{
-    auto* item = new QListWidgetItem(QString::fromStdString(name), m_listBox1);
-    item->setData(NameBytesRole, QByteArray::fromStdString(name));
 }
 
 void TForm3::btnAddPlayerNameClick()
 {
+    if (!built())
+        return;
     // One spelling of each name: "René" typed with a combining accent names the same files.
     const QString typed = m_edit1->text().normalized(QString::NormalizationForm_C);
     if (typed.isEmpty())
@@ -196,7 +191,7 @@ void TForm3::btnAddPlayerNameClick()
             tr("\"%1\" is the name of a computer player.\nPlease choose another name.").arg(typed));
         return;
     }
-    appendName(name);
+    m_names->append(name);
     m_edit1->clear();
 }
 
@@ -216,12 +211,11 @@ void TForm3::btnDoneClick()
 
 std::string TForm3::chosenPlayer() const
 {
-    const QListWidgetItem* chosen = m_listBox1->currentItem();
-    if (chosen == nullptr)
+    if (m_listBox1 == nullptr || !m_listBox1->currentIndex().isValid())
         return {};
     // The roster keeps a name's first characters only, and so does the seat it is picked for.
-    const std::string name =
-        cutToCharacters(chosen->data(NameBytesRole).toByteArray().toStdString(), PlayerNameLength);
+    const std::string name = cutToCharacters(
+        std::string(m_names->nameAt(m_listBox1->currentIndex().row())), PlayerNameLength);
     return isOfferableName(name) ? name : std::string();
 }
 

@@ -3,22 +3,25 @@
 
 #include "IoResult.h"
 
+#include "LazyDialog.h"
+
 #include <QColor>
-#include <QDialog>
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace tumbo {
 
+class RosterListModel;
+
 // The Add Players dialog. Its list is the roster for the whole run: read from
 // the file once, only ever added to, and written back whole by Done.
-class TForm3 : public QDialog
+class TForm3 : public LazyDialog
 {
     Q_OBJECT
 public:
@@ -38,10 +41,12 @@ signals:
     // Done has written the roster file, which now holds this many names; the dialog closes next.
     void rosterWritten(std::size_t names);
 
+protected:
+    void buildControls() override;
+
 private:
     void FormCreate();
     bool readRosterIntoList();
-    void appendName(const std::string& name);
     void showError(const Failure& failure);
     // The name the chosen entry gives a seat, and so its picture; empty when no entry is
     // chosen or its name names no file.
@@ -51,7 +56,9 @@ private:
     // False while the roster file has not been read: writing the list then would replace names
     // nobody has seen.
     bool m_rosterRead = false;
-    QListWidget* m_listBox1 = nullptr;
+    RosterListModel* m_names;
+    // The controls, once the dialog has been shown.
+    QListView* m_listBox1 = nullptr;
     QLineEdit* m_edit1 = nullptr;
     QPushButton* m_btnAddPlayerName = nullptr;
     QPushButton* m_btnDone = nullptr;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,16 @@ class TForm2Test : public QObject
 private:
     std::unique_ptr<TForm2> m_pick;
 
+    // The roster's names a box lists, without the computer players that follow them.
+    static QStringList rosterEntries(QComboBox* combo)
+    {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i) {
+            if (!combo->itemData(i, Qt::AccessibleTextRole).isValid())
+                texts << combo->itemText(i);
+        }
+        return texts;
+    }
     QComboBox* box(int n)
     {
         return find<QComboBox>(m_pick.get(), QStringLiteral("ComboBox%1").arg(n));
@@ -120,6 +131,8 @@ private slots:
 
     void controlSitsWhereTheDialogPutsIt()
     {
+        // The dialog makes its controls when first shown.
+        m_pick->show();
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
@@ -133,6 +146,68 @@ private slots:
             QVERIFY(!qobject_cast<QComboBox*>(widget)->isEditable());
         QVERIFY2(!widget->accessibleName().isEmpty() || qobject_cast<QLabel*>(widget),
                  "a screen reader can name it");
+    }
+
+    void namesAreOfferedAlphabeticallyWhateverTheirCaseThenByTheirLetters_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("letters, case and signs sorting between the cases")
+            << QStringList{"bob", "Bob",    "BOB", "ann", "_x", "[x", "`x", "{x", "~x", "Ann",
+                           "0",   "9lives", "Zoe", "zoe", "a",  "A",  "ab", "aB", "Ab", "AB"};
+        QTest::newRow("names alike in their first eight letters")
+            << QStringList{"Bartholome", "bartholomew", "BARTHOLOM",  "Bartholo",
+                           "bartholo",   "Bartholomf",  "Bartholome", "Barthol"};
+        QTest::newRow("letters beyond ASCII beside plain ones")
+            << QStringList{QString::fromUtf8("Émile"),         QStringLiteral("Emile"),
+                           QString::fromUtf8("émile"),         QStringLiteral("emile"),
+                           QString::fromUtf8("Åsa"),           QStringLiteral("Asa"),
+                           QString::fromUtf8("Straße"),        QStringLiteral("Strasse"),
+                           QString::fromUtf8("ǅata"),          QString::fromUtf8("Zoë"),
+                           QString::fromUtf8("ð² Dice"), QStringLiteral("Zoe")};
+    }
+
+    // The order the boxes have always had: Qt's comparison of texts regardless of case, and the
+    // exact one where that finds them equal.
+    void namesAreOfferedAlphabeticallyWhateverTheirCaseThenByTheirLetters()
+    {
+        QFETCH(QStringList, names);
+        std::vector<std::string> offered;
+        for (const QString& name : names)
+            offered.push_back(name.toStdString());
+        m_pick = std::make_unique<TForm2>(nullptr);
+        m_pick->addNames(offered);
+        m_pick->show();
+        QStringList expected = names;
+        expected.removeDuplicates();
+        std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+            const int folded = a.compare(b, Qt::CaseInsensitive);
+            return folded != 0 ? folded < 0 : a < b;
+        });
+        for (int n = 1; n <= MaxSeats; ++n)
+            QCOMPARE(rosterEntries(box(n)), expected);
+    }
+
+    void aDroppedNameComesBackWhenTheRosterOffersItAgain()
+    {
+        const std::optional<std::vector<std::string>> picked = pick([this] {
+            for (const char* name : {"Bob", "Ann"}) {
+                box(1)->setCurrentIndex(box(1)->findText(QString::fromLatin1(name)));
+                QTest::keyClick(box(1), Qt::Key_Delete);
+            }
+            QCOMPARE(rosterEntries(box(1)), QStringList{"Cy"});
+            QCOMPARE(rosterEntries(box(2)), (QStringList{"Ann", "Bob", "Cy"}));
+            box(1)->setCurrentIndex(0);
+            QVERIFY(m_pick->close());
+        });
+        QVERIFY(!picked.has_value());
+
+        m_pick->addNames({"Ann", "Dee"});
+        QCOMPARE(rosterEntries(box(1)), (QStringList{"Ann", "Cy", "Dee"}));
+        QCOMPARE(box(1)->currentText(), QStringLiteral("Cy"));
+        QCOMPARE(rosterEntries(box(2)), (QStringList{"Ann", "Bob", "Cy", "Dee"}));
+        m_pick->addNames({"Bob"});
+        QCOMPARE(rosterEntries(box(1)), (QStringList{"Ann", "Bob", "Cy", "Dee"}));
+        QCOMPARE(box(1)->currentText(), QStringLiteral("Cy"));
     }
 
     void dialogIsAFixedSilverWindowThatTabsFromOkayDownTheBoxes()
@@ -191,6 +266,8 @@ private slots:
     // value and its label elsewhere, as on Linux.
     void eachBoxSaysTheNameItShows()
     {
+        // The dialog makes its controls when first shown.
+        m_pick->show();
         const auto heard = [this](int n) {
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box(n));
             return box(n)->accessibleName() + QStringLiteral(" / ") +

@@ -15,7 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -57,12 +57,18 @@ private:
     {
         return find<T>(m_dialog, QString::fromLatin1(name));
     }
+    // Chooses the entry of this row, as a click on it does.
+    void choose(int row)
+    {
+        auto* list = control<QListView>("ListBox1");
+        list->setCurrentIndex(list->model()->index(row, 0));
+    }
     QStringList listed()
     {
         QStringList texts;
-        auto* list = control<QListWidget>("ListBox1");
-        for (int row = 0; row < list->count(); ++row)
-            texts << list->item(row)->text();
+        const QAbstractItemModel* list = control<QListView>("ListBox1")->model();
+        for (int row = 0; row < list->rowCount(); ++row)
+            texts << list->index(row, 0).data().toString();
         return texts;
     }
     void typeAndPressEnter(const QString& name)
@@ -512,7 +518,7 @@ private slots:
         QFETCH(QString, spoken);
         writeFile(Roster, "Ann\r\nBob\r\nBartholomew\r\n../Eve\r\n");
         createDialog();
-        control<QListWidget>("ListBox1")->setCurrentRow(row);
+        choose(row);
         QCOMPARE(control("btnChoosePicture")->isEnabled(), enabled);
         QCOMPARE(control("btnChoosePicture")->accessibleName(), spoken);
     }
@@ -571,7 +577,7 @@ private slots:
         const QByteArray old = readFile(picture);
         createDialog();
         typeAndPressEnter(typed);
-        control<QListWidget>("ListBox1")->setCurrentRow(0);
+        choose(0);
 
         const BoxSeen seen = choosePicture(chosen);
         QCOMPARE(seen.name, box);
@@ -595,7 +601,7 @@ private slots:
     {
         writeFile(Roster, "Ann\r\n");
         createDialog();
-        control<QListWidget>("ListBox1")->setCurrentRow(0);
+        choose(0);
         QCOMPARE(choosePicture(QString()).name, QString());
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{Roster});
     }
