@@ -38,7 +38,7 @@ public:
     CoachWindow& coachWindow() { return m_coach; }
     ComputerTurns& computerTurns() { return m_computerTurns; }
 
-    // Shows the main window, prepares the game and asks for the first players.
+    // Prepares the game, shows the main window and asks for the first players.
     void start();
     void StartUp();
 
