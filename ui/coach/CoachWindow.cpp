@@ -48,9 +48,11 @@ CoachWindow::CoachWindow(CoachTable& table, QWidget* board)
 {
     setObjectName(QStringLiteral("CoachWindow"));
     setWindowTitle(tr("Coach"));
-    buildControls();
+    resize(460, 520);
     connect(&m_table, &CoachTable::computingStarted, this, &CoachWindow::showTablePreparing);
     connect(&m_table, &CoachTable::progressChanged, this, [this](double share) {
+        if (m_pbTable == nullptr)
+            return;
         m_pbTable->setValue(static_cast<int>(share * 100));
         m_pbTable->setAccessibleName(
             tr("Working out the best play: %1 percent").arg(m_pbTable->value()));
@@ -95,7 +97,15 @@ void CoachWindow::buildControls()
     m_lstChoices->setAccessibleName(tr("Choices"));
     m_lstReview->setAccessibleName(tr("Costly choices"));
     setExpected(QString());
-    resize(460, 520);
+    showTableState();
+}
+
+void CoachWindow::setVisible(bool visible)
+{
+    // The controls are made when the coach is first shown: most runs never open it.
+    if (visible && m_lblSeat == nullptr)
+        buildControls();
+    QWidget::setVisible(visible);
 }
 
 void CoachWindow::setExpected(const QString& text)
@@ -137,6 +147,9 @@ void CoachWindow::hideEvent(QHideEvent* event)
 
 void CoachWindow::showTablePreparing()
 {
+    // The computer players may ask for the table before the coach is ever shown.
+    if (m_lblTable == nullptr)
+        return;
     setText(m_lblTable, tr("Table"),
             tr("Working out the best play for every position; the board stays in play."));
     m_lblTable->show();
@@ -149,6 +162,21 @@ void CoachWindow::tableReady()
     m_coach.emplace(m_table.model(), m_table.table());
     m_reviewer.emplace(m_table.model(), m_table.table());
     m_turnStarted.reset();
+    showTableState();
+    if (m_reviewWanted)
+        fillReview();
+    refresh();
+}
+
+// What the window says of the table: how far its computing has come, or why it was not kept.
+void CoachWindow::showTableState()
+{
+    if (m_lblTable == nullptr)
+        return;
+    if (m_table.state() == CoachTable::State::Computing) {
+        showTablePreparing();
+        return;
+    }
     m_pbTable->hide();
     if (m_table.keepFailure().isEmpty()) {
         m_lblTable->hide();
@@ -157,9 +185,6 @@ void CoachWindow::tableReady()
                 tr("The table could not be kept for the next time: %1").arg(m_table.keepFailure()));
         m_lblTable->show();
     }
-    if (m_reviewWanted)
-        fillReview();
-    refresh();
 }
 
 void CoachWindow::follow(const strategy::PlaySnapshot& now, const QString& player)

@@ -40,6 +40,8 @@ public:
 
     static constexpr int KeepChoicesShown = 5;
 
+    void setVisible(bool visible) override;
+
 signals:
     // The dice the best choice rolls again, by number; empty when none is to be rolled.
     void rerollsAdvised(const QList<int>& dice);
@@ -54,6 +56,7 @@ private:
     void refresh();
     void showChoices(const strategy::PlaySnapshot& now);
     void showTablePreparing();
+    void showTableState();
     void advise(const QList<int>& dice);
     void fillReview();
     void setExpected(const QString& text);
