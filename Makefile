@@ -25,9 +25,10 @@ configure: deps
 build: configure
 	cmake --build "$(BUILD)" -j$(JOBS)
 
-# The engine must stand without Qt: build and test it in a tree that has none.
+# The engine must stand without Qt: build and test it in a tree that has none. The tree is for
+# that check alone, so it is built the quickest way: lightly optimised, without debugging data.
 engine-only: deps
-	@[ -f "$(ENGINE_ONLY)/build.ninja" ] || cmake -S . -B "$(ENGINE_ONLY)" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBO_WITH_UI=OFF -DTUMBO_WITH_BENCH=OFF
+	@[ -f "$(ENGINE_ONLY)/build.ninja" ] || cmake -S . -B "$(ENGINE_ONLY)" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-Og -DTUMBO_WITH_UI=OFF -DTUMBO_WITH_BENCH=OFF
 	cmake --build "$(ENGINE_ONLY)" -j$(JOBS)
 	ctest --test-dir "$(ENGINE_ONLY)" --output-on-failure -j$(JOBS)
 

@@ -5,6 +5,10 @@ ASAN_BUILD ?= build-asan
 SANITIZE   := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 # Bounds checks in the standard library catch what stays inside an allocation, out of ASan's view.
 SANITIZE_CXX := $(SANITIZE) -D_GLIBCXX_ASSERTIONS
+# Optimised as far as debugging allows, and with the lines and functions a report names: the
+# tests run several times faster than unoptimised, and the tree builds faster than with full
+# debugging data.
+SANITIZE_DEBUG := -Og -g1
 # Any report ends the test that made it with a failure. Leaks are checked too: the
 # suppressions name only system libraries that keep their caches until the process ends.
 SANITIZE_ENV := \
@@ -25,7 +29,7 @@ test: test-sanitized
 # Tests run while building too (the test lists are read from the programs), so the build sees
 # the same options.
 test-sanitized: deps
-	@[ -f "$(ASAN_BUILD)/build.ninja" ] || cmake -S . -B "$(ASAN_BUILD)" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUMBO_WITH_BENCH=OFF "-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_SHARED_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_MODULE_LINKER_FLAGS=$(SANITIZE)"
+	@[ -f "$(ASAN_BUILD)/build.ninja" ] || cmake -S . -B "$(ASAN_BUILD)" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUMBO_WITH_BENCH=OFF "-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX)" "-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZE_DEBUG)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_SHARED_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_MODULE_LINKER_FLAGS=$(SANITIZE)"
 	$(SANITIZE_ENV) cmake --build "$(ASAN_BUILD)" -j$(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir "$(ASAN_BUILD)" --output-on-failure -j$(JOBS) -E '$(SANITIZE_SKIP)'
 
