@@ -97,7 +97,11 @@ std::vector<std::string> TForm1::seatedNames() const
 
 void TForm1::setCellText(int seat, BoardRow row, const std::string& text)
 {
-    m_cells[seat][row]->setText(q(text));
+    // The start clears all 102 cells, empty as they are; each write costs the cell an
+    // accessibility object, whether anyone listens or not.
+    const QString shown = q(text);
+    if (m_cells[seat][row]->text() != shown)
+        m_cells[seat][row]->setText(shown);
     if (m_entering == std::make_pair(seat, row) && !text.empty()) {
         m_news.entered = m_entering;
         m_entering.reset();
