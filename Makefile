@@ -7,14 +7,30 @@ JOBS        ?= $(shell nproc)
 # The game keeps its players, histories and pictures in its working directory.
 PLAY_DIR    ?= $(CURDIR)/play
 
-.PHONY: run test deps configure build engine-only bench lint clean
+# Jobs for each tree while two trees build side by side: a small machine is kept busy through
+# each tree's steps that use one processor only, a large one is not asked for twice its memory.
+TREE_JOBS   ?= $(shell j=$(JOBS); [ "$$j" -le 4 ] && echo "$$j" || echo $$(( (j + 1) / 2 + 1 )))
+
+.PHONY: run test test-trees test-optimised test-others deps configure build engine-only bench lint clean
 
 run: build
 	mkdir -p "$(PLAY_DIR)"
 	cd "$(PLAY_DIR)" && "$(abspath $(BUILD))/app/tumbo"
 
-test: build engine-only
+# Every tree of make test, two at a time: one tree alone leaves processors idle while it is
+# configured, while its last programs link and while its slowest tests finish. Each tree's log
+# appears whole once it is done.
+test: deps
+	@echo "make test: $(BUILD)/ beside the other trees, two at a time; each log follows when done"
+	@$(MAKE) --no-print-directory -j2 --output-sync=target JOBS=$(TREE_JOBS) test-trees
+
+test-trees: test-optimised test-others
+
+test-optimised: build
 	ctest --test-dir "$(BUILD)" --output-on-failure -j$(JOBS)
+
+# The trees built and tested after the optimised one's start; mk/*.mk add theirs.
+test-others: engine-only
 
 deps:
 	@tools/install-deps

@@ -24,7 +24,7 @@ SANITIZE_SKIP := ^(installed_program|installed_build-paths|package_lintian)$$
 
 .PHONY: test-sanitized clean-sanitized
 
-test: test-sanitized
+test-others: test-sanitized
 
 # Tests run while building too (the test lists are read from the programs), so the build sees
 # the same options.
