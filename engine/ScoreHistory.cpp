@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScoreHistory.h"
 
-#include "HistoryFile.h"
 #include "HistoryRecord.h"
+#include "TextFile.h"
 
 namespace tumbo {
 
@@ -41,10 +41,12 @@ ScoreHistory scoreHistoryOf(const std::vector<std::string>& lines)
 
 Result<ScoreHistory> readScoreHistory(const std::string& fileName)
 {
-    const Result<std::vector<std::string>> lines = readLinesIfPresent(fileName);
-    if (!lines.ok())
-        return Status::failure(lines.error());
-    return scoreHistoryOf(lines.value());
+    // In one pass, keeping the games and not the file's lines.
+    ScoreHistoryTally tally;
+    const Result<bool> read = readLinesIfPresent(fileName, tally, HistoryRecordLength);
+    if (!read.ok())
+        return Status::failure(read.error());
+    return tally.take();
 }
 
 } // namespace tumbo

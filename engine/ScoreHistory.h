@@ -2,6 +2,7 @@
 #pragma once
 
 #include "IoResult.h"
+#include "LineSplitter.h"
 #include "StatFigures.h"
 
 #include <array>
@@ -33,11 +34,12 @@ struct ScoreHistory
     std::size_t games() const { return scores.size(); }
 };
 
-// Gathers a ScoreHistory from a history's lines, one at a time, oldest first.
-class ScoreHistoryTally
+// Gathers a ScoreHistory from a history's lines, one at a time, oldest first. Each line needs
+// only its first HistoryRecordLength characters.
+class ScoreHistoryTally : public LineSink
 {
 public:
-    void line(std::string_view text);
+    void line(std::string_view text) override;
     const ScoreHistory& history() const { return m_history; }
     // The history gathered; the tally is spent.
     ScoreHistory take() { return std::move(m_history); }

@@ -2,6 +2,7 @@
 #include "LineSplitter.h"
 #include "HistoryFile.h"
 #include "HistoryRecord.h"
+#include "ScoreHistory.h"
 #include "StatFigures.h"
 #include "TextCut.h"
 #include "TextEncoding.h"
@@ -181,6 +182,16 @@ TEST(HistoryReaders, readLinesAcrossTheFilesBlocksAsFromTheWhole)
     const Result<int> average = readAverageScore("Ann.DAT");
     ASSERT_TRUE(average.ok()) << average.error();
     EXPECT_EQ(averageScore(whole), average.value());
+
+    const Result<ScoreHistory> charted = readScoreHistory("Ann.DAT");
+    ASSERT_TRUE(charted.ok()) << charted.error();
+    const ScoreHistory expected = scoreHistoryOf(whole);
+    EXPECT_EQ(expected.scores, charted.value().scores);
+    EXPECT_EQ(expected.dates, charted.value().dates);
+    EXPECT_EQ(expected.runningAverages, charted.value().runningAverages);
+    EXPECT_EQ(expected.lastTenAverages, charted.value().lastTenAverages);
+    EXPECT_EQ(expected.highGame, charted.value().highGame);
+    EXPECT_EQ(expected.lowGame, charted.value().lowGame);
 }
 
 TEST(HistoryReaders, findNothingWithoutAFile)
