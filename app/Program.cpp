@@ -2,53 +2,15 @@
 #include "Program.h"
 
 #include "DialogCommands.h"
+#include "FirstPaint.h"
 #include "GameSnapshot.h"
 #include "PreviewSetting.h"
 #include "RosterFile.h"
 #include "SpeedSetting.h"
 
-#include <QEvent>
-#include <QEventLoop>
 #include <QSettings>
-#include <QTimer>
 
 namespace tumbo {
-
-namespace {
-
-// Runs the event loop, taking no input yet, until the window has painted for the first time, or
-// for a second at most should the window system never show it.
-void waitUntilPainted(QWidget& window)
-{
-    class FirstPaint : public QObject
-    {
-    public:
-        FirstPaint(QWidget& window, QEventLoop& loop) : m_window(window), m_loop(loop)
-        {
-            window.installEventFilter(this);
-        }
-        ~FirstPaint() override { m_window.removeEventFilter(this); }
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (watched == &m_window && event->type() == QEvent::Paint)
-                m_loop.quit();
-            return false;
-        }
-
-    private:
-        QWidget& m_window;
-        QEventLoop& m_loop;
-    };
-
-    QEventLoop loop;
-    const FirstPaint painted(window, loop);
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-} // namespace
 
 Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QSettings& settings,
                  CoachTable::Sources coachTable)
@@ -151,8 +113,7 @@ void Program::StartUp()
     m_game.StartUp();
     // The board is on screen, as the start has set it, before the first dialog is made: the
     // player sees the game at once.
-    m_form1.show();
-    waitUntilPainted(m_form1);
+    showAndWaitUntilPainted(m_form1);
     // A roster that cannot be read counts as empty, so the player can still add names.
     const Result<std::size_t> rosterLines = countRosterLines();
     if (!rosterLines.ok() || rosterLines.value() == 0) {
