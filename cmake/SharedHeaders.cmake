@@ -33,9 +33,10 @@ function(tumbo_share_headers name)
     endforeach()
 endfunction()
 
-# The tests' own code is compiled with little optimisation: it checks the game's code, which
-# keeps its own, and most of its time goes to the optimiser otherwise.
-set(TUMBO_TEST_CODE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O1>)
+# The tests' own code is compiled with little optimisation and with the debugging data a
+# backtrace needs, lines and functions: it checks the game's code, which keeps its own, and
+# most of its time goes to the optimiser and to full debugging data otherwise.
+set(TUMBO_TEST_CODE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O1$<SEMICOLON>-g1>)
 
 # tumbo_links(<variable> <target> <library>): whether the target links the library, itself or
 # through the libraries it links.
