@@ -242,7 +242,8 @@ private slots:
             // The box becomes the active window a moment after it shows; a key sent before
             // that goes to the board and leaves the box open for good.
             modal->activateWindow();
-            QTest::qWaitForWindowActive(modal);
+            if (!QTest::qWaitForWindowActive(modal))
+                qWarning("the box did not become the active window");
             QWidget* target = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
             QTest::keyClick(target, static_cast<Qt::Key>(key),
                             static_cast<Qt::KeyboardModifiers>(modifiers));

@@ -241,6 +241,13 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         };
         const std::optional<std::vector<std::string>> picked = pick([&] {
+            // The dialog becomes the active window a moment after it shows; a key sent before
+            // that reaches no control.
+            m_pick->activateWindow();
+            if (!QTest::qWaitForWindowActive(m_pick.get())) {
+                m_pick->close();
+                QFAIL("the pick never became the active window");
+            }
             // The labels' letters go to their boxes; the arrows choose in them.
             press(Qt::Key_1, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), box(1));
