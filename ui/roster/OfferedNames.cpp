@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OfferedNames.h"
 
-#include <QString>
+#include "NameText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,11 +21,6 @@ unsigned char folded(char c)
     return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
 }
 
-QString text(std::string_view name)
-{
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 } // namespace
 
 bool sortsBefore(std::string_view a, std::string_view b)
@@ -42,8 +37,8 @@ bool sortsBefore(std::string_view a, std::string_view b)
             return a.size() < b.size();
         return a < b;
     }
-    const QString first = text(a);
-    const QString second = text(b);
+    const QString first = nameText(a);
+    const QString second = nameText(b);
     const int foldedOrder = first.compare(second, Qt::CaseInsensitive);
     return foldedOrder != 0 ? foldedOrder < 0 : first < second;
 }

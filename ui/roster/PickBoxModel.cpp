@@ -3,6 +3,7 @@
 
 #include "ComputerPlayerTexts.h"
 #include "ComputerPlayers.h"
+#include "NameText.h"
 #include "OfferedNames.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@ namespace tumbo {
 namespace {
 
 constexpr std::size_t ComputerCount = std::size(ComputerPlayers);
-
-QString text(std::string_view name)
-{
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 } // namespace
 
@@ -43,7 +39,7 @@ QVariant PickBoxModel::data(const QModelIndex& index, int role) const
     const std::size_t shared = sharedRow(index.row());
     if (shared < m_names.size()) {
         if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return text(m_names[shared]);
+            return nameText(m_names[shared]);
         return QVariant();
     }
     const ComputerPlayer& computer = ComputerPlayers[shared - m_names.size()];

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RosterListModel.h"
 
+#include "NameText.h"
+
 namespace tumbo {
 
 int RosterListModel::rowCount(const QModelIndex& parent) const
@@ -14,7 +16,7 @@ QVariant RosterListModel::data(const QModelIndex& index, int role) const
         (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
     const std::string_view name = m_names[static_cast<std::size_t>(index.row())];
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return nameText(name);
 }
 
 void RosterListModel::setNames(PackedNames names)
