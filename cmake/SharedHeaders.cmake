@@ -96,6 +96,11 @@ function(tumbo_lighten_tests name)
         endforeach()
         if(shares)
             list(APPEND sharing ${target})
+            # A test includes the toolkit's code made of it itself, leaving that file empty:
+            # the shared headers would be all it had to read.
+            set_source_files_properties(
+                ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         endif()
     endforeach()
     tumbo_share_headers(${name} TARGETS ${sharing} LIBRARIES ${TESTS_LIBRARIES}
