@@ -35,8 +35,9 @@ test-others: engine-only
 deps:
 	@tools/install-deps
 
+# The benchmarks are built by `make bench` only: the tree then keeps them.
 configure: deps
-	@[ -f "$(BUILD)/build.ninja" ] || cmake -S . -B "$(BUILD)" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -f "$(BUILD)/build.ninja" ] || cmake -S . -B "$(BUILD)" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBO_WITH_BENCH=OFF
 
 build: configure
 	cmake --build "$(BUILD)" -j$(JOBS)
@@ -48,7 +49,9 @@ engine-only: deps
 	cmake --build "$(ENGINE_ONLY)" -j$(JOBS)
 	ctest --test-dir "$(ENGINE_ONLY)" --output-on-failure -j$(JOBS)
 
-bench: build
+bench: configure
+	cmake -S . -B "$(BUILD)" -DTUMBO_WITH_BENCH=ON
+	cmake --build "$(BUILD)" -j$(JOBS)
 	"$(BUILD)/bench/tumbo_bench"
 	bench/startup/compare-startup "$(BUILD)"
 	bench/pictures/measure-pictures "$(BUILD)/bench"
