@@ -4,10 +4,10 @@
 #include "ComputerPlayers.h"
 #include "FailureText.h"
 #include "Game.h"
+#include "HistoryChart.h"
 #include "MessageBoxes.h"
 #include "MissingPictures.h"
 #include "RosterFile.h"
-#include "ScoreHistoryWindow.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "TForm3.h"
@@ -98,7 +98,7 @@ void DisplayStatBoardClick(TForm4& board, Game& game)
     QObject::disconnect(makeWay);
 }
 
-void ScoreHistory1Click(ScoreHistoryWindow& chart, const Game& game)
+void ScoreHistory1Click(HistoryChart& chart, const Game& game)
 {
     chart.showHistory(currentPlayer(game.state()));
 }

@@ -4,7 +4,7 @@
 namespace tumbo {
 
 class Game;
-class ScoreHistoryWindow;
+class HistoryChart;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -26,6 +26,6 @@ void PickforPlay1Click(TForm2& pick, TForm1& form1, Game& game);
 void DisplayStatBoardClick(TForm4& board, Game& game);
 
 // Options, Score History: the chart of the player in the current seat.
-void ScoreHistory1Click(ScoreHistoryWindow& chart, const Game& game);
+void ScoreHistory1Click(HistoryChart& chart, const Game& game);
 
 } // namespace tumbo

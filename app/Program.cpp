@@ -13,9 +13,10 @@
 namespace tumbo {
 
 Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QSettings& settings,
-                 CoachTable::Sources coachTable)
+                 CoachTable::Sources coachTable, QStringList moduleDirectories)
     : m_sounds(player), m_settings(settings), m_game(m_form1, m_sounds, random, clock),
-      m_coachTable(std::move(coachTable)), m_policies([this] { return coachParts(); })
+      m_coachTable(std::move(coachTable)), m_policies([this] { return coachParts(); }),
+      m_scoreHistory(&m_form1, std::move(moduleDirectories))
 {
     m_form1.attach(m_game);
     WindowColors& colors = m_form1.windowColors();

@@ -8,7 +8,7 @@
 #include "DecisionLog.h"
 #include "FixedLook.h"
 #include "Game.h"
-#include "ScoreHistoryWindow.h"
+#include "LazyHistoryChart.h"
 #include "SoundEffects.h"
 #include "TAboutBox.h"
 #include "TForm1.h"
@@ -30,8 +30,9 @@ class DiceRandom;
 class Program
 {
 public:
+    // moduleDirectories: where to look for the score chart's module, in order.
     Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QSettings& settings,
-            CoachTable::Sources coachTable = {});
+            CoachTable::Sources coachTable = {}, QStringList moduleDirectories = {});
 
     TForm1& mainWindow() { return m_form1; }
     Game& game() { return m_game; }
@@ -73,7 +74,7 @@ private:
     int m_reviewed = 0; // the seat whose completed column the coach was last shown
     strategy::ComputerPolicies m_policies;
     ComputerTurns m_computerTurns{m_game, m_form1, m_policies};
-    ScoreHistoryWindow m_scoreHistory{&m_form1};
+    LazyHistoryChart m_scoreHistory;
 };
 
 } // namespace tumbo

@@ -86,7 +86,8 @@ int main(int argc, char* argv[])
     // Only where this program lies: the build tree's beside it, the installed one where it was
     // installed with it.
     const QString programDir = QCoreApplication::applicationDirPath();
-    tumbo::LazySoundPlayer player({programDir + QStringLiteral("/" TUMBO_PROGRAM_MODULE_DIR)},
+    const QString moduleDir = programDir + QStringLiteral("/" TUMBO_PROGRAM_MODULE_DIR);
+    tumbo::LazySoundPlayer player({moduleDir},
                                   {programDir + QStringLiteral("/" TUMBO_PROGRAM_SOUND_DIR)});
     tumbo::CoachTable::Sources coachTable;
     coachTable.files = {
@@ -100,7 +101,7 @@ int main(int argc, char* argv[])
     // ~/.config/tumbo/tumbo.conf, beside the data and cache folders of the same name.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                        QCoreApplication::applicationName(), QCoreApplication::applicationName());
-    tumbo::Program program(player, random, clock, settings, std::move(coachTable));
+    tumbo::Program program(player, random, clock, settings, std::move(coachTable), {moduleDir});
     program.start();
     return app->exec();
 }

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs Tumbo like a desktop game: the program and its private sound module, the desktop entry
-# and the icon at every theme size under the application ID, the AppStream metadata, the manual
-# page and the package's copyright and changelog; then packages it.
+# Installs Tumbo like a desktop game: the program and its private sound and chart modules, the
+# desktop entry and the icon at every theme size under the application ID, the AppStream
+# metadata, the manual page and the package's copyright and changelog; then packages it.
 if(NOT TUMBO_WITH_UI)
     return()
 endif()
@@ -31,7 +31,7 @@ set_target_properties(tumbo_installed PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app/to-install)
 
 install(TARGETS tumbo_installed RUNTIME DESTINATION ${TUMBO_INSTALL_GAMESDIR})
-install(TARGETS tumbo_sound_module LIBRARY DESTINATION ${TUMBO_INSTALL_MODULE_DIR})
+install(TARGETS tumbo_sound_module tumbo_chart_module LIBRARY DESTINATION ${TUMBO_INSTALL_MODULE_DIR})
 # The table holds numbers as the processor holds them: it belongs with the program's other
 # files for one architecture. Without it the game computes one on first need.
 if(TUMBO_COACH_TABLE)
@@ -42,7 +42,8 @@ endif()
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         foreach(file ${TUMBO_INSTALL_GAMESDIR}/tumbo
-                ${TUMBO_INSTALL_MODULE_DIR}/$<TARGET_FILE_NAME:tumbo_sound_module>)
+                ${TUMBO_INSTALL_MODULE_DIR}/$<TARGET_FILE_NAME:tumbo_sound_module>
+                ${TUMBO_INSTALL_MODULE_DIR}/$<TARGET_FILE_NAME:tumbo_chart_module>)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
         endforeach()

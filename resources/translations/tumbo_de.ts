@@ -350,6 +350,13 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>LazyHistoryChart</name>
+    <message>
+        <source>The score chart cannot be shown: %1, the part of the game that draws it, is missing or damaged.</source>
+        <translation>Der Punkteverlauf kann nicht gezeigt werden: %1, der Teil des Spiels, der ihn zeichnet, fehlt oder ist beschädigt.</translation>
+    </message>
+</context>
+<context>
     <name>MissingPictures</name>
     <message>
         <source>The following pictures could not be located:</source>

@@ -236,7 +236,8 @@ class GermanTranslationTest : public QObject
         ModalAnswers modals;
         {
             QSettings settings(QStringLiteral("tumbo.conf"), QSettings::IniFormat);
-            Program program(m_player, m_dice, m_clock, settings, coachTable());
+            Program program(m_player, m_dice, m_clock, settings, coachTable(),
+                            {QStringLiteral(TUMBO_CHART_MODULE_DIR)});
             TForm1& main = program.mainWindow();
             const auto trigger = [&main](const char* command) {
                 find<QAction>(&main, QString::fromLatin1(command))->trigger();

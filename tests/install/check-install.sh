@@ -45,13 +45,15 @@ check_install()
 check_files()
 {
     [ -f "$program" ] && [ -x "$program" ] || fail "$TUMBO_GAMES_DIR/tumbo is not an installed program"
-    module="$prefix/$TUMBO_GAMES_DIR/$TUMBO_MODULE_DIR/libtumbo-sound.so"
-    if [ -f "$module" ]; then
-        missing=$(ldd "$module" | grep 'not found')
-        [ -z "$missing" ] || fail "the sound module needs libraries that are missing: $missing"
-    else
-        fail "no sound module where the installed program looks for it: $module"
-    fi
+    for part in sound chart; do
+        module="$prefix/$TUMBO_GAMES_DIR/$TUMBO_MODULE_DIR/libtumbo-$part.so"
+        if [ -f "$module" ]; then
+            missing=$(ldd "$module" | grep 'not found')
+            [ -z "$missing" ] || fail "the $part module needs libraries that are missing: $missing"
+        else
+            fail "no $part module where the installed program looks for it: $module"
+        fi
+    done
     [ -f "$entry" ] || fail "no desktop entry named after the application ID"
     [ -f "$metainfo" ] || fail "no AppStream metadata named after the application ID"
 

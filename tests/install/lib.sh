@@ -2,7 +2,7 @@
 # shellcheck shell=sh
 # What the checks of an installed Tumbo share; sourced after they set $prefix.
 # The build hands in TUMBO_SOURCE_DIR, TUMBO_BUILD_DIR, TUMBO_VERSION, TUMBO_APPLICATION_ID,
-# TUMBO_GAMES_DIR (the program's folder under the prefix), TUMBO_MODULE_DIR (the sound module's
+# TUMBO_GAMES_DIR (the program's folder under the prefix), TUMBO_MODULE_DIR (the modules'
 # folder, relative to the program's) and TUMBO_PROBE (the first-paint probe library).
 set -u
 skipped=77

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "HistoryChart.h"
+
 #include <QDialog>
 
 #include <string>
@@ -14,7 +16,7 @@ struct ScoreHistory;
 
 // Options, Score History: every game of one player's history in order, with the running average
 // and the average of the last ten games, the high and low game marked and dates along the games.
-class ScoreHistoryWindow : public QDialog
+class ScoreHistoryWindow : public QDialog, public HistoryChart
 {
     Q_OBJECT
 public:
@@ -22,7 +24,7 @@ public:
 
     // Charts the player's history and shows it until it is closed. A history without a game,
     // or one that cannot be read, shows the stat board's message instead, over the parent.
-    void showHistory(const std::string& playerName);
+    void showHistory(const std::string& playerName) override;
 
     // Charts the player's history without showing it; false, after the message, when there is
     // nothing to chart.

@@ -18,11 +18,14 @@ add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.h
     ${CMAKE_CURRENT_LIST_DIR}/HistoryTexts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HistoryChart.h
     ${CMAKE_CURRENT_LIST_DIR}/HistoryTexts.h
     ${CMAKE_CURRENT_LIST_DIR}/Labels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Labels.h
     ${CMAKE_CURRENT_LIST_DIR}/LazyDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LazyDialog.h
+    ${CMAKE_CURRENT_LIST_DIR}/LazyHistoryChart.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LazyHistoryChart.h
     ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.h
     ${CMAKE_CURRENT_LIST_DIR}/Spoken.cpp
