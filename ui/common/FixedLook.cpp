@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FixedLook.h"
 
+#include "FixedStyle.h"
+
 #include <QApplication>
-#include <QStyleFactory>
 
 namespace tumbo {
 
@@ -58,7 +59,7 @@ QPalette fixedPalette()
 
 void applyFixedLook()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new FixedStyle);
     QApplication::setPalette(fixedPalette());
 }
 

@@ -9,12 +9,16 @@ add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/ApplicationTitle.h
     ${CMAKE_CURRENT_LIST_DIR}/ComputerPlayerTexts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ComputerPlayerTexts.h
+    ${CMAKE_CURRENT_LIST_DIR}/DeferredIconEngine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DeferredIconEngine.h
     ${CMAKE_CURRENT_LIST_DIR}/DialogParts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DialogParts.h
     ${CMAKE_CURRENT_LIST_DIR}/FailureText.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FailureText.h
     ${CMAKE_CURRENT_LIST_DIR}/FixedLook.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FixedLook.h
+    ${CMAKE_CURRENT_LIST_DIR}/FixedStyle.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FixedStyle.h
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Fonts.h
     ${CMAKE_CURRENT_LIST_DIR}/HistoryTexts.cpp

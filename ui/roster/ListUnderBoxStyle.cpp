@@ -6,8 +6,20 @@
 
 namespace tumbo {
 
+namespace {
+
+// The style the program's stands for, when that is a proxy itself.
+QString styleName(const QStyle* style)
+{
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style->name();
+}
+
+} // namespace
+
 ListUnderBoxStyle::ListUnderBoxStyle()
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    : QProxyStyle(QStyleFactory::create(styleName(QApplication::style())))
 {
 }
 

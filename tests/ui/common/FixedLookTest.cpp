@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FixedLook.h"
 #include "Contrast.h"
+#include "DeferredIconEngine.h"
 #include "Spoken.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
+
+#include <memory>
 
 using namespace tumbo;
 using namespace tumbo::test;
@@ -55,12 +61,56 @@ private slots:
     {
         QApplication::setPalette(darkDesktop());
         applyFixedLook();
-        QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+        const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
         QLabel label(QStringLiteral("Ones"));
         QLineEdit field;
         QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 0));
         QCOMPARE(field.palette().color(QPalette::Base), QColor(255, 255, 255));
         QCOMPARE(field.palette().color(QPalette::Text), QColor(0, 0, 0));
+    }
+
+    // Made when drawn, not when asked for, the menu bar's overflow arrows still look as Fusion's.
+    void theOverflowArrowsAreFusions_data()
+    {
+        QTest::addColumn<int>("arrows");
+        QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton);
+    }
+
+    void theOverflowArrowsAreFusions()
+    {
+        QFETCH(int, arrows);
+        applyFixedLook();
+        const auto pixmap = static_cast<QStyle::StandardPixmap>(arrows);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QImage expected = fusion->standardIcon(pixmap).pixmap(16).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(QApplication::style()->standardIcon(pixmap).pixmap(16).toImage(), expected);
+    }
+
+    void aDeferredIconIsMadeOnceAndOnlyWhenUsed()
+    {
+        int made = 0;
+        QPixmap red(8, 8);
+        red.fill(Qt::red);
+        const QIcon icon(new DeferredIconEngine([&] {
+            ++made;
+            return QIcon(red);
+        }));
+        const QIcon copy = icon;
+        QVERIFY(!copy.isNull());
+        QCOMPARE(made, 0);
+        QCOMPARE(copy.actualSize(QSize(16, 16)), QSize(8, 8));
+        QImage drawn(8, 8, QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        icon.paint(&painter, drawn.rect());
+        painter.end();
+        QCOMPARE(drawn.pixelColor(4, 4), QColor(Qt::red));
+        QCOMPARE(icon.pixmap(8).toImage().pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(made, 1);
     }
 
     void itsTextsAreReadable_data()
