@@ -11,6 +11,13 @@ PLAY_DIR    ?= $(CURDIR)/play
 # each tree's steps that use one processor only, a large one is not asked for twice its memory.
 TREE_JOBS   ?= $(shell j=$(JOBS); [ "$$j" -le 4 ] && echo "$$j" || echo $$(( (j + 1) / 2 + 1 )))
 
+# $(call configure_once,TREE,VARIABLE): configures TREE with the cmake options in VARIABLE,
+# unless it was last configured with those: a tree an older make configured otherwise is
+# configured again, so it cannot quietly keep checking less.
+configure_once = options='$($(2))'; [ -f "$(1)/build.ninja" ] && \
+	[ "$$(cat "$(1)/make-options" 2>/dev/null)" = "$$options" ] || \
+	{ cmake -S . -B "$(1)" -G Ninja $($(2)) && printf '%s\n' "$$options" > "$(1)/make-options"; }
+
 .PHONY: run test test-trees test-optimised test-others deps configure build engine-only bench lint clean
 
 run: build
@@ -42,12 +49,15 @@ configure: deps
 build: configure
 	cmake --build "$(BUILD)" -j$(JOBS)
 
-# The engine must stand without Qt: build and test it in a tree that has none. The tree is for
-# that check alone, so it is built the quickest way: lightly optimised, without debugging data.
+# The engine must stand without Qt: build and test it in a tree that has none. The tree is built
+# with the sanitizers (mk/sanitize.mk), so it is also the sanitized run of the engine's and the
+# strategy's tests, which the sanitized tree of the windows then leaves out: each is compiled
+# twice, not three times.
+ENGINE_ONLY_OPTIONS = $(SANITIZE_CMAKE) -DTUMBO_WITH_UI=OFF
 engine-only: deps
-	@[ -f "$(ENGINE_ONLY)/build.ninja" ] || cmake -S . -B "$(ENGINE_ONLY)" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-Og -DTUMBO_WITH_UI=OFF -DTUMBO_WITH_BENCH=OFF
-	cmake --build "$(ENGINE_ONLY)" -j$(JOBS)
-	ctest --test-dir "$(ENGINE_ONLY)" --output-on-failure -j$(JOBS)
+	@$(call configure_once,$(ENGINE_ONLY),ENGINE_ONLY_OPTIONS)
+	$(SANITIZE_ENV) cmake --build "$(ENGINE_ONLY)" -j$(JOBS)
+	$(SANITIZE_ENV) ctest --test-dir "$(ENGINE_ONLY)" --output-on-failure -j$(JOBS)
 
 bench: configure
 	cmake -S . -B "$(BUILD)" -DTUMBO_WITH_BENCH=ON

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `make test-sanitized`: the whole suite once more, built with GCC's address and
-# undefined-behaviour sanitizers in a tree of its own. `make test` runs it too.
+# undefined-behaviour sanitizers: the windows' tests in a tree of their own, the engine's and the
+# strategy's in the tree without Qt (Makefile). `make test` runs it too.
 ASAN_BUILD ?= build-asan
 SANITIZE   := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 # Bounds checks in the standard library catch what stays inside an allocation, out of ASan's view.
@@ -22,14 +23,18 @@ SANITIZE_ENV := \
 # The plain run covers them.
 SANITIZE_SKIP := ^(installed_program|installed_build-paths|package_lintian)$$
 
-.PHONY: test-sanitized clean-sanitized
+# A sanitized tree, for cmake. Benchmarks measure the plain build.
+SANITIZE_CMAKE = -DCMAKE_BUILD_TYPE=Debug -DTUMBO_WITH_BENCH=OFF "-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX)" "-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZE_DEBUG)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_SHARED_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_MODULE_LINKER_FLAGS=$(SANITIZE)"
+ASAN_TREE_OPTIONS = $(SANITIZE_CMAKE) -DTUMBO_WITH_ENGINE_TESTS=OFF
+
+.PHONY: test-sanitized test-sanitized-windows clean-sanitized
 
 test-others: test-sanitized
+test-sanitized: test-sanitized-windows engine-only
 
-# Tests run while building too (the test lists are read from the programs), so the build sees
-# the same options.
-test-sanitized: deps
-	@[ -f "$(ASAN_BUILD)/build.ninja" ] || cmake -S . -B "$(ASAN_BUILD)" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUMBO_WITH_BENCH=OFF "-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX)" "-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZE_DEBUG)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_SHARED_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_MODULE_LINKER_FLAGS=$(SANITIZE)"
+# A program the build runs is sanitized too, and reports under the same options.
+test-sanitized-windows: deps
+	@$(call configure_once,$(ASAN_BUILD),ASAN_TREE_OPTIONS)
 	$(SANITIZE_ENV) cmake --build "$(ASAN_BUILD)" -j$(JOBS)
 	$(SANITIZE_ENV) ctest --test-dir "$(ASAN_BUILD)" --output-on-failure -j$(JOBS) -E '$(SANITIZE_SKIP)'
 

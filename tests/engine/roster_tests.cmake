@@ -5,5 +5,5 @@ add_executable(tumbo_roster_tests
 )
 target_include_directories(tumbo_roster_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tumbo_roster_tests PRIVATE tumbo_engine GTest::gtest_main)
-gtest_discover_tests(tumbo_roster_tests DISCOVERY_TIMEOUT 60)
+tumbo_add_gtest(tumbo_roster_tests)
 tumbo_add_unprivileged_test(tumbo_roster_tests_as_ordinary_user tumbo_roster_tests)

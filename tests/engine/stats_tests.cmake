@@ -6,4 +6,4 @@ add_executable(tumbo_stats_tests
 )
 target_include_directories(tumbo_stats_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tumbo_stats_tests PRIVATE tumbo_engine GTest::gtest_main)
-gtest_discover_tests(tumbo_stats_tests DISCOVERY_TIMEOUT 60)
+tumbo_add_gtest(tumbo_stats_tests)

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Tests of what the program makes of its dialogs, on a real main window and game.
+# Tests of what the program makes of its dialogs, on a real main window and game. Made in the
+# folder of the windows' tests (tests/ui/CMakeLists.txt), whose shared headers they use.
 function(add_program_window_test name source)
     add_executable(${name} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${source})
     target_include_directories(${name} PRIVATE
@@ -43,8 +44,3 @@ tumbo_add_unprivileged_test(pick_for_play_test_as_ordinary_user pick_for_play_te
     aRosterNobodyMayReadIsReportedAndNothingIsPicked)
 set_tests_properties(pick_for_play_test_as_ordinary_user PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
-
-include(${PROJECT_SOURCE_DIR}/cmake/SharedHeaders.cmake)
-tumbo_lighten_tests(tumbo_program_test_headers
-    LINKING Qt6::Test Qt6::Widgets NOT_LINKING Qt6::Multimedia
-    LIBRARIES Qt6::Test Qt6::Widgets HEADERS <QtTest> <functional> <memory> <string> <vector>)
