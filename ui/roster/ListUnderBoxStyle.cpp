@@ -8,7 +8,7 @@ namespace tumbo {
 
 namespace {
 
-// The style the program's stands for, when that is a proxy itself.
+// The name of the style under the given one, which may be a proxy standing in for it.
 QString styleName(const QStyle* style)
 {
     while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
