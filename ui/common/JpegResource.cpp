@@ -28,7 +28,7 @@ JpegResult failure(const QString& error)
 
 } // namespace
 
-JpegResult LoadJpegResource(const QString& name)
+JpegResult LoadJpegResource(const QString& name, QSize frame)
 {
     const QString unknown = QStringLiteral("No embedded picture named \"%1\"").arg(name);
     if (!isPictureName(name))
@@ -38,7 +38,7 @@ JpegResult LoadJpegResource(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         return failure(unknown);
 
-    JpegResult result = decodeJpeg(file.readAll());
+    JpegResult result = decodeJpeg(file.readAll(), frame);
     if (!result.ok())
         result.error = "Embedded picture " + stored.toStdString() + ": " + result.error;
     return result;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlayerPictures.h"
 
+#include "ComputerPlayers.h"
 #include "JpegDecoder.h"
+#include "JpegResource.h"
 #include "PlayerFiles.h"
 
 #include <QDir>
@@ -43,11 +45,22 @@ QString playerPictureFolder()
 
 bool hasPlayerPicture(const std::string& playerName)
 {
-    return regularFileStatus(playerName).has_value();
+    return !computerPictureResource(playerName).isEmpty() ||
+           regularFileStatus(playerName).has_value();
+}
+
+QString computerPictureResource(const std::string& playerName)
+{
+    if (!computerStrengthOf(playerName))
+        return {};
+    return QStringLiteral("computer") + QString::fromStdString(playerName);
 }
 
 PlayerPictures::Lookup PlayerPictures::find(const std::string& playerName)
 {
+    const QString resource = computerPictureResource(playerName);
+    if (!resource.isEmpty())
+        return findComputer(playerName, resource);
     const std::optional<struct stat> status = regularFileStatus(playerName);
     if (!status)
         return {};
@@ -61,6 +74,20 @@ PlayerPictures::Lookup PlayerPictures::find(const std::string& playerName)
     JpegResult picture = decodeJpegFile(playerPicturePath(playerName), m_frame);
     m_kept[playerName] = {version, picture.image};
     if (picture.ok() || !m_reported.insert(playerName).second)
+        return {picture.image, {}};
+    return {{}, std::move(picture.error)};
+}
+
+PlayerPictures::Lookup PlayerPictures::findComputer(const std::string& playerName,
+                                                    const QString& resource)
+{
+    // An embedded picture never changes: the version of no file at all stands for it.
+    const auto kept = m_kept.find(playerName);
+    if (kept != m_kept.end())
+        return {kept->second.image, {}};
+    JpegResult picture = LoadJpegResource(resource, m_frame);
+    m_kept[playerName] = {FileVersion{}, picture.image};
+    if (picture.ok())
         return {picture.image, {}};
     return {{}, std::move(picture.error)};
 }

@@ -26,9 +26,14 @@ QString playerPicturePath(const std::string& playerName);
 // the user finds it as the file manager shows it.
 QString playerPictureFolder();
 
-// A player has a picture when the file is there as a regular file, links followed; a pipe,
-// a device or a folder of that name is none.
+// A computer player has its own picture, built into the program; any other player has one when
+// the file is there as a regular file, links followed: a pipe, a device or a folder of that
+// name is none.
 bool hasPlayerPicture(const std::string& playerName);
+
+// The embedded picture of the computer player seated under this name, e.g. "computerMaven";
+// empty for a person.
+QString computerPictureResource(const std::string& playerName);
 
 // The players' pictures as one window shows them, each file decoded once and kept until it
 // changes, and each broken one reported once in the run.
@@ -46,10 +51,13 @@ public:
         std::string error;
     };
 
-    // Looks at the file every time, so a picture copied in during a game shows next time.
+    // Looks at the file every time, so a picture copied in during a game shows next time. A
+    // computer player's is its own, whatever file bears its name.
     Lookup find(const std::string& playerName);
 
 private:
+    Lookup findComputer(const std::string& playerName, const QString& resource);
+
     // Tells one content of a file from the next without reading it.
     struct FileVersion
     {

@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tumbo_jpeg: our JPEG decoder on libjpeg, the players' pictures and the making of them from any
-# picture, and the die face pictures built into the program.
+# picture, and the die faces and the computer players' pictures built into the program.
 
 # The pictures go into an object library rather than into the static library itself: nothing
 # refers to the generated registration code by name, so the linker would drop it from an
 # archive and the pictures would silently be missing.
-qt_add_resources(tumbo_jpeg_resource_sources ${CMAKE_CURRENT_LIST_DIR}/../../resources/dice.qrc)
+qt_add_resources(tumbo_jpeg_resource_sources
+    ${CMAKE_CURRENT_LIST_DIR}/../../resources/dice.qrc
+    ${CMAKE_CURRENT_LIST_DIR}/../../resources/computers.qrc
+)
 add_library(tumbo_jpeg_resources OBJECT ${tumbo_jpeg_resource_sources})
 target_link_libraries(tumbo_jpeg_resources PRIVATE Qt6::Core)
 

@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::size_t ComputerCount = std::size(ComputerPlayers);
 
+// What a search by the start of an entry reads: a roster name as shown, a computer's bare name.
+constexpr int TypedNameRole = Qt::UserRole + 1;
+
 } // namespace
 
 PickBoxModel::PickBoxModel(const OfferedNames& names, QObject* parent)
@@ -38,7 +41,7 @@ QVariant PickBoxModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const std::size_t shared = sharedRow(index.row());
     if (shared < m_names.size()) {
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
+        if (role == Qt::DisplayRole || role == Qt::EditRole || role == TypedNameRole)
             return nameText(m_names[shared]);
         return QVariant();
     }
@@ -46,6 +49,8 @@ QVariant PickBoxModel::data(const QModelIndex& index, int role) const
     const QString name = QString::fromLatin1(computer.name);
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return ComputerPlayerTexts::listed(name, computer.strength);
+    if (role == TypedNameRole)
+        return name;
     if (role == Qt::AccessibleTextRole)
         return ComputerPlayerTexts::spoken(name, computer.strength);
     return QVariant();
@@ -67,6 +72,14 @@ bool PickBoxModel::removeRows(int row, int count, const QModelIndex& parent)
     }
     endRemoveRows();
     return true;
+}
+
+QModelIndexList PickBoxModel::match(const QModelIndex& start, int role, const QVariant& value,
+                                    int hits, Qt::MatchFlags flags) const
+{
+    const bool byStart = (flags & Qt::MatchTypeMask) == Qt::MatchStartsWith;
+    return QAbstractListModel::match(
+        start, role == Qt::DisplayRole && byStart ? TypedNameRole : role, value, hits, flags);
 }
 
 std::string_view PickBoxModel::nameAt(int row) const

@@ -26,6 +26,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     // Drops the entries of these rows from this box.
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    // Typing in a box finds a computer player by its name, not by the marker its entry begins
+    // with: "M" finds Maven. Other searches, such as by an entry's whole text, go as usual.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
+                                                                Qt::MatchWrap)) const override;
 
     // The entry's name in its own bytes, which name the player's files; row is
     // 0..rowCount() - 1.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlayerPictures.h"
+#include "ComputerPlayers.h"
 #include "TestPictures.h"
 
 #include <QDir>
@@ -166,6 +167,45 @@ private slots:
         // Another name is another report.
         writeBytes(QStringLiteral("Dee.jpg"), "no picture");
         QVERIFY(!pictures.find("Dee").error.empty());
+    }
+
+    void aComputerPlayerHasItsOwnPictureWhateverFileBearsItsName_data()
+    {
+        QTest::addColumn<QString>("kind"); // what lies in the folder under each computer's name
+        QTest::newRow("no file") << "none";
+        QTest::newRow("a broken file") << "broken";
+        QTest::newRow("a pipe") << "fifo";
+        QTest::newRow("a photo of its own") << "jpeg";
+    }
+
+    void aComputerPlayerHasItsOwnPictureWhateverFileBearsItsName()
+    {
+        QFETCH(QString, kind);
+        std::vector<QImage> seen;
+        PlayerPictures pictures(PlayerPictureFrame);
+        for (const ComputerPlayer& computer : ComputerPlayers) {
+            const QString file = QString::fromLatin1(computer.name) + QStringLiteral(".jpg");
+            if (kind == "broken")
+                writeBytes(file, "no picture");
+            if (kind == "fifo")
+                QVERIFY(test::putNonPicture(kind, file));
+            if (kind == "jpeg")
+                writePicture(file, {800, 600});
+
+            QVERIFY2(hasPlayerPicture(computer.name), computer.name);
+            const PlayerPictures::Lookup found = pictures.find(computer.name);
+            QCOMPARE(found.error, std::string());
+            // Drawn at twice the frame, decoded at the frame.
+            QCOMPARE(found.image.size(), PlayerPictureFrame);
+            seen.push_back(found.image);
+        }
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            for (std::size_t j = i + 1; j < seen.size(); ++j)
+                QVERIFY2(seen[i] != seen[j], "each computer player has a picture of its own");
+        }
+        // A person named like a computer but for the letter case is a person like any other.
+        QVERIFY(!hasPlayerPicture("maven"));
+        QVERIFY(pictures.find("maven").image.isNull());
     }
 
     void aPictureCopiedInLaterIsFoundAtTheNextLook()

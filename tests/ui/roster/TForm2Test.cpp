@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "ModalHelpers.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -267,6 +268,44 @@ private slots:
         });
         QVERIFY(picked.has_value());
         QCOMPARE(*picked, (std::vector<std::string>{"Ann", "", "Bob", "", "", ""}));
+    }
+
+    void typingInABoxFindsAPlayerByName_data()
+    {
+        QTest::addColumn<bool>("listOpen");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found"); // the box shows Bob before
+        for (const bool listOpen : {false, true}) {
+            const char* where = listOpen ? ", in the open list" : "";
+            QTest::addRow("M finds Maven behind the marker%s", where)
+                << listOpen << "M" << QString::fromUtf8("\u2699 Maven (best)");
+            QTest::addRow("a small letter finds a computer%s", where)
+                << listOpen << "r" << QString::fromUtf8("\u2699 Rollo (good)");
+            QTest::addRow("a roster name as ever%s", where) << listOpen << "c"
+                                                            << "Cy";
+            QTest::addRow("a computer's strength is not its name%s", where) << listOpen << "g"
+                                                                            << "Bob";
+        }
+    }
+
+    void typingInABoxFindsAPlayerByName()
+    {
+        QFETCH(bool, listOpen);
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        m_pick->show();
+        QComboBox* combo = box(2);
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Bob")));
+        if (listOpen) {
+            combo->showPopup();
+            QTest::keyClicks(combo->view(), typed);
+            QCOMPARE(combo->view()->currentIndex().data().toString(), found);
+            combo->hidePopup();
+        } else {
+            QTest::keyClicks(combo, typed);
+            QCOMPARE(combo->currentText(), found);
+        }
+        m_pick->close();
     }
 
     // A box is heard by its name where the platform reads names ("Player 1: Cy"), and by its

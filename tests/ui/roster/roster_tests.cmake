@@ -6,6 +6,11 @@ target_include_directories(tform2_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/ui/su
 target_link_libraries(tform2_test PRIVATE tumbo_ui_roster Qt6::Test)
 add_test(NAME tform2_test COMMAND tform2_test)
 
+add_executable(missing_pictures_test ${CMAKE_CURRENT_LIST_DIR}/MissingPicturesTest.cpp)
+target_include_directories(missing_pictures_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/ui/support)
+target_link_libraries(missing_pictures_test PRIVATE tumbo_ui_roster Qt6::Test)
+add_test(NAME missing_pictures_test COMMAND missing_pictures_test)
+
 # Add Players over a real main window and game.
 add_executable(tform3_test
     ${CMAKE_CURRENT_LIST_DIR}/TForm3Test.cpp
@@ -23,5 +28,5 @@ add_test(NAME tform3_test COMMAND tform3_test)
 include(${PROJECT_SOURCE_DIR}/tests/engine/Unprivileged.cmake)
 tumbo_add_unprivileged_test(tform3_test_as_ordinary_user tform3_test
     aRefusedWriteKeepsTheOldRoster aRosterThatCouldNotBeReadIsNeverWrittenOver)
-set_tests_properties(tform2_test tform3_test tform3_test_as_ordinary_user PROPERTIES
+set_tests_properties(tform2_test missing_pictures_test tform3_test tform3_test_as_ordinary_user PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
