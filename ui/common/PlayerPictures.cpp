@@ -28,6 +28,15 @@ std::optional<struct stat> regularFileStatus(const std::string& playerName)
     return status;
 }
 
+// The embedded picture of the computer player seated under this name, e.g. "computerMaven";
+// empty for a person.
+QString computerPictureResource(const std::string& playerName)
+{
+    if (!computerStrengthOf(playerName))
+        return {};
+    return QStringLiteral("computer") + QString::fromStdString(playerName);
+}
+
 } // namespace
 
 QString playerPicturePath(const std::string& playerName)
@@ -47,13 +56,6 @@ bool hasPlayerPicture(const std::string& playerName)
 {
     return !computerPictureResource(playerName).isEmpty() ||
            regularFileStatus(playerName).has_value();
-}
-
-QString computerPictureResource(const std::string& playerName)
-{
-    if (!computerStrengthOf(playerName))
-        return {};
-    return QStringLiteral("computer") + QString::fromStdString(playerName);
 }
 
 PlayerPictures::Lookup PlayerPictures::find(const std::string& playerName)

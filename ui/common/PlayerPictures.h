@@ -31,10 +31,6 @@ QString playerPictureFolder();
 // name is none.
 bool hasPlayerPicture(const std::string& playerName);
 
-// The embedded picture of the computer player seated under this name, e.g. "computerMaven";
-// empty for a person.
-QString computerPictureResource(const std::string& playerName);
-
 // The players' pictures as one window shows them, each file decoded once and kept until it
 // changes, and each broken one reported once in the run.
 class PlayerPictures
