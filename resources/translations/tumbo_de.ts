@@ -341,6 +341,14 @@ Spieler|Zum Spielen wählen</translation>
         <source>The player name &quot;%1&quot; cannot be used as a file name: it holds a control character.</source>
         <translation>Der Spielername „%1“ taugt nicht als Dateiname: Er enthält ein Steuerzeichen.</translation>
     </message>
+    <message>
+        <source>Cannot use &quot;%1&quot;: it is not a regular file</source>
+        <translation>„%1“ ist nicht verwendbar: Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is larger than such a file can be</source>
+        <translation>„%1“ kann nicht gelesen werden: Die Datei ist größer, als eine solche Datei sein kann</translation>
+    </message>
 </context>
 <context>
     <name>HistoryTexts</name>
@@ -900,10 +908,6 @@ Spieler|Zum Spielen wählen</translation>
         <translation>&amp;Sofort</translation>
     </message>
     <message>
-        <source>The previews stay %1 for this run, but Tumbo could not remember the choice in &quot;%2&quot;.</source>
-        <translation>Die Vorschau bleibt für diesen Lauf %1, aber Tumbo konnte die Wahl nicht in „%2“ speichern.</translation>
-    </message>
-    <message>
         <source>on</source>
         <translation>an</translation>
     </message>
@@ -930,6 +934,10 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>Show Score &amp;Previews</source>
         <translation>&amp;Punktevorschau zeigen</translation>
+    </message>
+    <message>
+        <source>The previews stay %1 for this run, but Tumbo could not remember the choice. %2.</source>
+        <translation>Die Vorschau bleibt für diesen Lauf %1, aber Tumbo konnte die Wahl nicht speichern. %2.</translation>
     </message>
 </context>
 <context>
