@@ -27,6 +27,7 @@ target_link_libraries(dialog_commands_test PRIVATE tumbo_ui_chart)
 add_program_window_test(pick_for_play_test PickForPlayTest.cpp)
 add_program_window_test(score_preview_setting_test ScorePreviewSettingTest.cpp)
 add_program_window_test(settings_file_test SettingsFileTest.cpp)
+add_program_window_test(start_up_test StartUpTest.cpp)
 
 # The whole program once in English and once in German; the coach's window too where the build
 # makes its table.
