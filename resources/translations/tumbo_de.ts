@@ -266,6 +266,18 @@ Spielt im Arbeitsordner, wenn kein anderer Ordner angegeben ist.</translation>
         <source>cannot play in %1: %2</source>
         <translation>In %1 kann nicht gespielt werden: %2</translation>
     </message>
+    <message>
+        <source>--data-dir needs a folder, not the option &apos;%1&apos;; a folder of that name is --data-dir=%1 or --data-dir ./%1.</source>
+        <translation>--data-dir braucht einen Ordner, nicht die Option „%1“; ein Ordner dieses Namens ist --data-dir=%1 oder --data-dir ./%1.</translation>
+    </message>
+    <message>
+        <source>--data-dir without a folder needs the home folder, but HOME is not set; give the folder to play in.</source>
+        <translation>--data-dir ohne Ordner braucht den persönlichen Ordner, aber HOME ist nicht gesetzt; bitte den Ordner zum Spielen angeben.</translation>
+    </message>
+    <message>
+        <source>--data-dir without a folder needs the home folder, but HOME is not an absolute path: %1; give the folder to play in.</source>
+        <translation>--data-dir ohne Ordner braucht den persönlichen Ordner, aber HOME ist kein absoluter Pfad: %1; bitte den Ordner zum Spielen angeben.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerPlayerTexts</name>

@@ -29,6 +29,10 @@ add_program_window_test(score_preview_setting_test ScorePreviewSettingTest.cpp)
 add_program_window_test(settings_file_test SettingsFileTest.cpp)
 add_program_window_test(start_up_test StartUpTest.cpp)
 
+add_executable(command_line_test ${CMAKE_CURRENT_LIST_DIR}/CommandLineTest.cpp)
+target_link_libraries(command_line_test PRIVATE tumbo_entry Qt6::Test)
+add_test(NAME command_line_test COMMAND command_line_test)
+
 # The whole program once in English and once in German; the coach's window too where the build
 # makes its table.
 add_program_window_test(german_translation_test GermanTranslationTest.cpp)
