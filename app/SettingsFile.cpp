@@ -13,6 +13,8 @@ namespace tumbo {
 SettingsFile::SettingsFile(const QString& fileName)
     : m_fileName(fileName), m_path(QFile::encodeName(fileName).toStdString())
 {
+    // A write cut short, by a crash or a kill, left its temporary file beside the settings.
+    removeReplacementLeftovers(m_path);
     const Result<std::optional<std::string>> read = readSmallFileIfPresent(m_path, MaxBytes);
     if (read.ok() && read.value())
         m_entries = parseSettings(*read.value());

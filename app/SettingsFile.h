@@ -20,8 +20,9 @@ public:
     // Far more than the few lines the program writes.
     static constexpr std::size_t MaxBytes = 64 * 1024;
 
-    // Reads the file at once. One that cannot be read keeps nothing: each value is then its
-    // default, and a write says why the file cannot be used.
+    // Reads the file at once, after removing what writes cut short left beside it. One that
+    // cannot be read keeps nothing: each value is then its default, and a write says why the
+    // file cannot be used.
     explicit SettingsFile(const QString& fileName);
 
     const QString& fileName() const { return m_fileName; }

@@ -9,7 +9,9 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 using namespace tumbo;
@@ -172,6 +174,21 @@ private slots:
         QCOMPARE(settings.value(PreviewKey), QString());
         QVERIFY(settings.setValue(PreviewKey, QStringLiteral("false")).ok());
         QCOMPARE(readFile("config/tumbo/tumbo.conf"), std::string("[board]\nscorePreview=false\n"));
+    }
+
+    void whatKilledWritesLeftIsRemovedUnlessHeld()
+    {
+        writeFile("tumbo.conf", Precious);
+        for (const char* name : {"tumbo.conf.a1B2c3", "tumbo.conf.h0ld3n", "tumbo.conf.bak"})
+            writeFile(name, "[board]\n");
+        // Another copy of the game writing its settings at this moment holds its file.
+        const int held = ::open("tumbo.conf.h0ld3n", O_RDONLY | O_CLOEXEC);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        const SettingsFile settings(Conf);
+        ::close(held);
+        QCOMPARE(settings.value(PreviewKey), QStringLiteral("true"));
+        QCOMPARE(filesIn(m_dir->path()),
+                 (std::set<std::string>{"tumbo.conf", "tumbo.conf.h0ld3n", "tumbo.conf.bak"}));
     }
 
     void whatStandsInTheFilesPlaceIsNeverHarmed_data()
