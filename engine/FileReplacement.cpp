@@ -138,10 +138,6 @@ Status writeInPlace(const std::string& file, std::string_view content)
     return Status::success();
 }
 
-} // namespace
-
-namespace {
-
 Status replaceWhole(const std::string& fileName, std::string_view content, bool regularOnly)
 {
     struct stat old
