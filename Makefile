@@ -18,9 +18,9 @@ configure_once = options='$($(2))'; [ -f "$(1)/build.ninja" ] && \
 	[ "$$(cat "$(1)/make-options" 2>/dev/null)" = "$$options" ] || \
 	{ cmake -S . -B "$(1)" -G Ninja $($(2)) && printf '%s\n' "$$options" > "$(1)/make-options"; }
 
-.PHONY: run test test-trees test-optimised test-others deps configure build engine-only bench lint clean
+.PHONY: run test test-trees test-optimised test-others deps configure game build engine-only bench lint clean
 
-run: build
+run: game
 	mkdir -p "$(PLAY_DIR)"
 	cd "$(PLAY_DIR)" && "$(abspath $(BUILD))/app/tumbo"
 
@@ -45,6 +45,10 @@ deps:
 # The benchmarks are built by `make bench` only: the tree then keeps them.
 configure: deps
 	@[ -f "$(BUILD)/build.ninja" ] || cmake -S . -B "$(BUILD)" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUMBO_WITH_BENCH=OFF
+
+# The game alone, with what it loads and reads; the test programs are left to `make test`.
+game: configure
+	cmake --build "$(BUILD)" -j$(JOBS) --target tumbo_game
 
 build: configure
 	cmake --build "$(BUILD)" -j$(JOBS)

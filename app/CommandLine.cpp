@@ -37,6 +37,24 @@ void addOptions(QCommandLineParser& parser)
                       CommandLine::tr("DIR")});
 }
 
+bool isDataDirOption(const QString& argument)
+{
+    return argument == QStringLiteral("--") + DataDirOption ||
+           argument == QStringLiteral("-") + DataDirOption;
+}
+
+// The option-like word given as the folder of a --data-dir, if any.
+QString optionTakenForAFolder(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--"))
+            break;
+        if (isDataDirOption(arguments[i]) && arguments[i + 1].startsWith(QLatin1Char('-')))
+            return arguments[i + 1];
+    }
+    return {};
+}
+
 QString systemMessage(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -44,11 +62,13 @@ QString systemMessage(int error)
 
 } // namespace
 
-CommandLine CommandLine::read(const QStringList& arguments, const QString& userDataDir)
+CommandLine CommandLine::read(const QStringList& arguments, const UserDataDir& userDataDir)
 {
+    const QString optionAsFolder = optionTakenForAFolder(arguments);
     QStringList given = arguments;
-    if (given.size() > 1 && given.last() == QStringLiteral("--") + DataDirOption)
-        given.last() += QLatin1Char('=') + userDataDir;
+    const bool trailingDataDir = given.size() > 1 && isDataDirOption(given.last());
+    if (trailingDataDir)
+        given.last() = QStringLiteral("--") + DataDirOption + QLatin1Char('=') + userDataDir.folder;
 
     QCommandLineParser parser;
     addOptions(parser);
@@ -59,6 +79,14 @@ CommandLine CommandLine::read(const QStringList& arguments, const QString& userD
         commandLine.m_request = Request::Help;
     } else if (parser.isSet(QStringLiteral("version"))) {
         commandLine.m_request = Request::Version;
+    } else if (!optionAsFolder.isEmpty()) {
+        commandLine.m_request = Request::Mistake;
+        commandLine.m_mistake = tr("--data-dir needs a folder, not the option '%1'; a folder of "
+                                   "that name is --data-dir=%1 or --data-dir ./%1.")
+                                    .arg(optionAsFolder);
+    } else if (trailingDataDir && !userDataDir.mistake.isEmpty()) {
+        commandLine.m_request = Request::Mistake;
+        commandLine.m_mistake = userDataDir.mistake;
     } else if (!understood) {
         commandLine.m_request = Request::Mistake;
         commandLine.m_mistake = parser.errorText();
@@ -75,13 +103,25 @@ CommandLine CommandLine::read(const QStringList& arguments, const QString& userD
     return commandLine;
 }
 
-QString CommandLine::userDataDir()
+CommandLine::UserDataDir CommandLine::userDataDir()
 {
     // The base directory rules have a relative XDG_DATA_HOME ignored, as desktops do; Qt would
     // take it from the working directory.
     if (QDir::isRelativePath(qEnvironmentVariable("XDG_DATA_HOME")))
         qunsetenv("XDG_DATA_HOME");
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (home.isEmpty())
+            return {{},
+                    tr("--data-dir without a folder needs the home folder, but HOME is not "
+                       "set; give the folder to play in.")};
+        if (QDir::isRelativePath(home))
+            return {{},
+                    tr("--data-dir without a folder needs the home folder, but HOME is not "
+                       "an absolute path: %1; give the folder to play in.")
+                        .arg(home)};
+    }
+    return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), {}};
 }
 
 QString CommandLine::helpText()

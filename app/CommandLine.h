@@ -22,14 +22,25 @@ public:
         Mistake
     };
 
-    // arguments: argv[0] first. A trailing --data-dir with no folder after it plays in
-    // userDataDir, the folder the menu entry plays in. --help and --version win over any
-    // mistake, so they can be answered before the toolkit has taken its own options (-platform,
-    // -style...) out of the arguments, that is before it needs a display.
-    static CommandLine read(const QStringList& arguments, const QString& userDataDir);
+    // The user's own Tumbo folder, or why there is none.
+    struct UserDataDir
+    {
+        QString folder;
+        QString mistake;
+    };
 
-    // The user's own Tumbo folder, ~/.local/share/tumbo unless XDG_DATA_HOME says otherwise.
-    static QString userDataDir();
+    // arguments: argv[0] first. A trailing --data-dir with no folder after it plays in
+    // userDataDir, the folder the menu entry plays in. A folder that begins with a dash is
+    // taken only as --data-dir=-x or as a path (./-x): a forgotten folder must not turn the
+    // next option into one. --help and --version win over any mistake, so they can be answered
+    // before the toolkit has taken its own options (-platform, -style...) out of the
+    // arguments, that is before it needs a display.
+    static CommandLine read(const QStringList& arguments, const UserDataDir& userDataDir);
+
+    // ~/.local/share/tumbo unless XDG_DATA_HOME says otherwise. Without it, an unset or relative
+    // HOME gives no folder: the toolkit would take one from the root or from wherever the
+    // program was started.
+    static UserDataDir userDataDir();
     // Needs the application object, which names the program in the usage line.
     static QString helpText();
     static QString versionText();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PreviewSetting.h"
 
-#include <QSettings>
+#include "SettingsFile.h"
+
 #include <QString>
 
 namespace tumbo {
@@ -10,16 +11,14 @@ namespace {
 const QString PreviewKey = QStringLiteral("board/scorePreview");
 } // namespace
 
-bool readScorePreview(const QSettings& settings)
+bool readScorePreview(const SettingsFile& settings)
 {
-    return settings.value(PreviewKey).toString() == QLatin1String("true");
+    return settings.value(PreviewKey) == QLatin1String("true");
 }
 
-bool writeScorePreview(QSettings& settings, bool on)
+Status writeScorePreview(SettingsFile& settings, bool on)
 {
-    settings.setValue(PreviewKey, on ? QStringLiteral("true") : QStringLiteral("false"));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return settings.setValue(PreviewKey, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 } // namespace tumbo

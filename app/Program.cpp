@@ -2,18 +2,20 @@
 #include "Program.h"
 
 #include "DialogCommands.h"
+#include "FailureText.h"
 #include "FirstPaint.h"
 #include "GameSnapshot.h"
+#include "PictureImport.h"
 #include "PreviewSetting.h"
 #include "RosterFile.h"
+#include "SettingsFile.h"
 #include "SpeedSetting.h"
-
-#include <QSettings>
 
 namespace tumbo {
 
-Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QSettings& settings,
-                 CoachTable::Sources coachTable, QStringList moduleDirectories)
+Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
+                 SettingsFile& settings, CoachTable::Sources coachTable,
+                 QStringList moduleDirectories)
     : m_sounds(player), m_settings(settings), m_game(m_form1, m_sounds, random, clock),
       m_coachTable(std::move(coachTable)), m_policies([this] { return coachParts(); }),
       m_scoreHistory(&m_form1, std::move(moduleDirectories))
@@ -47,7 +49,8 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QS
         m_computerTurns.setSpeed(speed);
     };
     commands.scorePreview = [this](bool on) {
-        return writeScorePreview(m_settings, on) ? QString() : m_settings.fileName();
+        const Status kept = writeScorePreview(m_settings, on);
+        return kept.ok() ? QString() : FailureText::of(kept.error());
     };
     m_form1.setCommands(std::move(commands));
     m_form1.setScorePreview(readScorePreview(m_settings));
@@ -112,6 +115,7 @@ void Program::StartUp()
     m_version = ReadVersionInfo();
     m_form1.setWindowTitle(mainWindowCaption(m_version));
     m_game.StartUp();
+    PictureImport::removeLeftovers();
     // The board is on screen, as the start has set it, before the first dialog is made: the
     // player sees the game at once.
     showAndWaitUntilPainted(m_form1);

@@ -17,12 +17,11 @@
 #include "TForm4.h"
 #include "VInfoF.h"
 
-class QSettings;
-
 namespace tumbo {
 
 class Clock;
 class DiceRandom;
+class SettingsFile;
 
 // The whole program: the game, its sounds, its windows and the computer players, made once
 // for the run. The sound, the dice, the clock, the settings and where the coach's table lies
@@ -31,7 +30,7 @@ class Program
 {
 public:
     // moduleDirectories: where to look for the score chart's module, in order.
-    Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, QSettings& settings,
+    Program(SoundPlayer& player, DiceRandom& random, const Clock& clock, SettingsFile& settings,
             CoachTable::Sources coachTable = {}, QStringList moduleDirectories = {});
 
     TForm1& mainWindow() { return m_form1; }
@@ -59,7 +58,7 @@ private:
     } m_look;
     SoundGate m_sounds;
     VersionInfo m_version;
-    QSettings& m_settings;
+    SettingsFile& m_settings;
 
     // The windows, in the order they are made; the dialogs stand over the main window.
     TForm1 m_form1{m_sounds};

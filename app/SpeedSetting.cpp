@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpeedSetting.h"
 
-#include <QSettings>
+#include "SettingsFile.h"
+
 #include <QString>
 
 namespace tumbo {
@@ -15,9 +16,9 @@ const char* const SpeedWords[ComputerSpeedCount] = {"slow", "normal", "fast", "i
 
 } // namespace
 
-ComputerSpeed readComputerSpeed(const QSettings& settings)
+ComputerSpeed readComputerSpeed(const SettingsFile& settings)
 {
-    const QString kept = settings.value(SpeedKey).toString();
+    const QString kept = settings.value(SpeedKey);
     for (int speed = 0; speed < ComputerSpeedCount; ++speed) {
         if (kept == QLatin1String(SpeedWords[speed]))
             return static_cast<ComputerSpeed>(speed);
@@ -25,10 +26,10 @@ ComputerSpeed readComputerSpeed(const QSettings& settings)
     return ComputerSpeed::Normal;
 }
 
-void writeComputerSpeed(QSettings& settings, ComputerSpeed speed)
+void writeComputerSpeed(SettingsFile& settings, ComputerSpeed speed)
 {
-    settings.setValue(SpeedKey, QLatin1String(SpeedWords[static_cast<int>(speed)]));
-    settings.sync();
+    [[maybe_unused]] const Status kept =
+        settings.setValue(SpeedKey, QLatin1String(SpeedWords[static_cast<int>(speed)]));
 }
 
 } // namespace tumbo

@@ -3,13 +3,14 @@
 
 #include "ComputerSpeed.h"
 
-class QSettings;
-
 namespace tumbo {
+
+class SettingsFile;
 
 // The computer players' speed as the settings keep it between runs; normal when none is kept
 // or what is kept is no speed.
-ComputerSpeed readComputerSpeed(const QSettings& settings);
-void writeComputerSpeed(QSettings& settings, ComputerSpeed speed);
+ComputerSpeed readComputerSpeed(const SettingsFile& settings);
+// The speed holds for the run even when it cannot be kept; nobody is told.
+void writeComputerSpeed(SettingsFile& settings, ComputerSpeed speed);
 
 } // namespace tumbo

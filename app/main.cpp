@@ -5,6 +5,7 @@
 #include "DisplayConnection.h"
 #include "LazySoundPlayer.h"
 #include "Program.h"
+#include "SettingsFile.h"
 #include "TableSources.h"
 #include "Translations.h"
 #include "VInfoF.h"
@@ -14,7 +15,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -99,8 +100,9 @@ int main(int argc, char* argv[])
     tumbo::ClockSeededRandom random;
     tumbo::SystemClock clock;
     // ~/.config/tumbo/tumbo.conf, beside the data and cache folders of the same name.
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                       QCoreApplication::applicationName(), QCoreApplication::applicationName());
+    tumbo::SettingsFile settings(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/tumbo/tumbo.conf"));
     tumbo::Program program(player, random, clock, settings, std::move(coachTable), {moduleDir});
     program.start();
     return app->exec();

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,20 +31,22 @@ std::string baseNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A name the replacement of `file` gives its temporary file: the file's name, a full stop and
-// six letters or digits, as mkostemp fills them in.
-bool isTemporaryName(std::string_view name, std::string_view file)
+// The file whose replacement gives name to its temporary file, or nothing: the file's name, a
+// full stop and six letters or digits, as mkostemp fills them in.
+std::optional<std::string_view> replacedFileOf(std::string_view name)
 {
-    if (name.size() != file.size() + 1 + TemporarySuffixLength || !name.starts_with(file) ||
-        name[file.size()] != '.')
-        return false;
-    for (const char c : name.substr(file.size() + 1)) {
+    if (name.size() < 2 + TemporarySuffixLength)
+        return std::nullopt;
+    const std::size_t dot = name.size() - TemporarySuffixLength - 1;
+    if (name[dot] != '.')
+        return std::nullopt;
+    for (const char c : name.substr(dot + 1)) {
         const bool letterOrDigit =
             (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!letterOrDigit)
-            return false;
+            return std::nullopt;
     }
-    return true;
+    return name.substr(0, dot);
 }
 
 // Whether the name still stands for the open file, not for one put in its place.
@@ -135,9 +138,7 @@ Status writeInPlace(const std::string& file, std::string_view content)
     return Status::success();
 }
 
-} // namespace
-
-Status replaceFileWhole(const std::string& fileName, std::string_view content)
+Status replaceWhole(const std::string& fileName, std::string_view content, bool regularOnly)
 {
     struct stat old
     {
@@ -151,6 +152,8 @@ Status replaceFileWhole(const std::string& fileName, std::string_view content)
     // never written through.
     if (S_ISLNK(old.st_mode))
         return linkRefused(FailureKind::CannotWriteLink, fileName);
+    if (regularOnly && !S_ISREG(old.st_mode))
+        return Status::failure({FailureKind::NotARegularFile, fileName, {}});
     // A directory in the file's place is refused by the rename itself.
     if (!S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode))
         return writeInPlace(fileName, content);
@@ -160,18 +163,36 @@ Status replaceFileWhole(const std::string& fileName, std::string_view content)
     return replaceByRename(fileName, content, old.st_mode & 07777);
 }
 
+} // namespace
+
+Status replaceFileWhole(const std::string& fileName, std::string_view content)
+{
+    return replaceWhole(fileName, content, false);
+}
+
+Status replaceRegularFileWhole(const std::string& fileName, std::string_view content)
+{
+    return replaceWhole(fileName, content, true);
+}
+
 void removeReplacementLeftovers(const std::string& fileName)
 {
-    const std::string directory = directoryOf(fileName);
     const std::string file = baseNameOf(fileName);
+    removeReplacementLeftoversIn(directoryOf(fileName),
+                                 [&file](std::string_view name) { return name == file; });
+}
+
+void removeReplacementLeftoversIn(const std::string& directory,
+                                  const std::function<bool(std::string_view fileName)>& ours)
+{
     DIR* entries = ::opendir(directory.c_str());
     if (entries == nullptr)
         return;
     while (const dirent* entry = ::readdir(entries)) {
-        if (!isTemporaryName(entry->d_name, file))
+        const std::optional<std::string_view> replaced = replacedFileOf(entry->d_name);
+        if (!replaced || !ours(*replaced))
             continue;
-        const std::string leftover =
-            fileName.substr(0, fileName.size() - file.size()) + entry->d_name;
+        const std::string leftover = directory + "/" + entry->d_name;
         const int fd = ::open(leftover.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;

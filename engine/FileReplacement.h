@@ -3,6 +3,7 @@
 
 #include "IoResult.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,17 @@ namespace tumbo {
 // neither it nor the file it names is written; a read-only file stays as its owner wants it.
 Status replaceFileWhole(const std::string& fileName, std::string_view content);
 
+// As replaceFileWhole, for a file that is only ever a regular one: a pipe, a device or a folder
+// in its place is refused (NotARegularFile) and nothing is written into it.
+Status replaceRegularFileWhole(const std::string& fileName, std::string_view content);
+
 // Removes the temporary files that a replacement stopped part-way (a copy of the game killed, a
 // power cut) left beside the file; one that another copy is writing at the moment stays.
 void removeReplacementLeftovers(const std::string& fileName);
+
+// The same for every file in directory whose name `ours` accepts: for files whose names are not
+// known in advance, such as one per player.
+void removeReplacementLeftoversIn(const std::string& directory,
+                                  const std::function<bool(std::string_view fileName)>& ours);
 
 } // namespace tumbo

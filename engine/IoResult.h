@@ -16,6 +16,8 @@ enum class FailureKind
     CannotWriteTo,
     CannotWriteLink, // the subject is a symbolic link, which the game writes nothing through
     CannotWriteToLink,
+    NotARegularFile,  // the subject is a pipe, a device or a folder where a file should be
+    TooLarge,         // the subject is a file larger than any the game writes of its kind
     NameNotAFileName, // the subject is a player name
     NameHoldsPathSeparator,
     NameHoldsControlCharacter,

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -110,6 +112,59 @@ Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName
         return Status::failure(read.error());
     if (!read.value())
         return std::optional<std::string>();
+    return std::optional<std::string>(std::move(content));
+}
+
+Result<std::optional<std::string>> readSmallFileIfPresent(const std::string& fileName,
+                                                          std::size_t maxBytes)
+{
+    // Not blocking: opening a pipe for reading would wait for a writer.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::optional<std::string>();
+        return systemFailure(FailureKind::CannotRead, fileName, errno);
+    }
+    struct stat file
+    {
+    };
+    Status refused = Status::success();
+    if (::fstat(fd, &file) != 0)
+        refused = systemFailure(FailureKind::CannotRead, fileName, errno);
+    else if (!S_ISREG(file.st_mode))
+        refused = Status::failure({FailureKind::NotARegularFile, fileName, {}});
+    else if (static_cast<std::uintmax_t>(file.st_size) > maxBytes)
+        refused = Status::failure({FailureKind::TooLarge, fileName, {}});
+    if (!refused.ok()) {
+        ::close(fd);
+        return refused;
+    }
+    // A byte past the size the fstat told shows a file that grew since, and one past maxBytes
+    // a file that grew too large.
+    std::string content(static_cast<std::size_t>(file.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == content.size()) {
+            if (filled > maxBytes)
+                break;
+            content.resize(std::min(filled * 2, maxBytes + 1));
+        }
+        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            return systemFailure(FailureKind::CannotRead, fileName, error);
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    if (filled > maxBytes)
+        return Status::failure({FailureKind::TooLarge, fileName, {}});
+    content.resize(filled);
     return std::optional<std::string>(std::move(content));
 }
 

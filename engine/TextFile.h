@@ -36,6 +36,12 @@ WriteOutcome writeAll(int fd, std::string_view content);
 // not an empty one, or its content would silently vanish.
 Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName);
 
+// The whole content of a regular file of at most maxBytes, or nothing when the file does not
+// exist. A pipe or a device in its place is refused unopened for reading (NotARegularFile), a
+// larger file unread (TooLarge): neither can be a file the game wrote.
+Result<std::optional<std::string>> readSmallFileIfPresent(const std::string& fileName,
+                                                          std::size_t maxBytes);
+
 // Hands the file's lines to sink, each cut to its first headCharacters characters, in one pass
 // over the file and in memory that does not grow with it. False when the file does not exist;
 // a device or a pipe in its place holds no lines. Failures are readFileIfPresent's.

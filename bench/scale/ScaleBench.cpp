@@ -12,6 +12,7 @@
 #include "DiceRandom.h"
 #include "HistoryRecord.h"
 #include "Program.h"
+#include "SettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -304,7 +304,7 @@ int main(int argc, char* argv[])
     tumbo::SystemClock clock;
     script.start(sinceMain.nsecsElapsed() / 1000, "start until the first dialog is painted");
     // The program's settings kept beside the scratch files, never the user's.
-    QSettings settings(QStringLiteral("scale-bench.ini"), QSettings::IniFormat);
+    tumbo::SettingsFile settings(QStringLiteral("scale-bench.ini"));
     tumbo::Program program(player, random, clock, settings);
     program.start();
     return app.exec();

@@ -266,6 +266,18 @@ Spielt im Arbeitsordner, wenn kein anderer Ordner angegeben ist.</translation>
         <source>cannot play in %1: %2</source>
         <translation>In %1 kann nicht gespielt werden: %2</translation>
     </message>
+    <message>
+        <source>--data-dir needs a folder, not the option &apos;%1&apos;; a folder of that name is --data-dir=%1 or --data-dir ./%1.</source>
+        <translation>--data-dir braucht einen Ordner, nicht die Option „%1“; ein Ordner dieses Namens ist --data-dir=%1 oder --data-dir ./%1.</translation>
+    </message>
+    <message>
+        <source>--data-dir without a folder needs the home folder, but HOME is not set; give the folder to play in.</source>
+        <translation>--data-dir ohne Ordner braucht den persönlichen Ordner, aber HOME ist nicht gesetzt; bitte den Ordner zum Spielen angeben.</translation>
+    </message>
+    <message>
+        <source>--data-dir without a folder needs the home folder, but HOME is not an absolute path: %1; give the folder to play in.</source>
+        <translation>--data-dir ohne Ordner braucht den persönlichen Ordner, aber HOME ist kein absoluter Pfad: %1; bitte den Ordner zum Spielen angeben.</translation>
+    </message>
 </context>
 <context>
     <name>ComputerPlayerTexts</name>
@@ -340,6 +352,14 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>The player name &quot;%1&quot; cannot be used as a file name: it holds a control character.</source>
         <translation>Der Spielername „%1“ taugt nicht als Dateiname: Er enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>Cannot use &quot;%1&quot;: it is not a regular file</source>
+        <translation>„%1“ ist nicht verwendbar: Es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: it is larger than such a file can be</source>
+        <translation>„%1“ kann nicht gelesen werden: Die Datei ist größer, als eine solche Datei sein kann</translation>
     </message>
 </context>
 <context>
@@ -900,10 +920,6 @@ Spieler|Zum Spielen wählen</translation>
         <translation>&amp;Sofort</translation>
     </message>
     <message>
-        <source>The previews stay %1 for this run, but Tumbo could not remember the choice in &quot;%2&quot;.</source>
-        <translation>Die Vorschau bleibt für diesen Lauf %1, aber Tumbo konnte die Wahl nicht in „%2“ speichern.</translation>
-    </message>
-    <message>
         <source>on</source>
         <translation>an</translation>
     </message>
@@ -930,6 +946,10 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>Show Score &amp;Previews</source>
         <translation>&amp;Punktevorschau zeigen</translation>
+    </message>
+    <message>
+        <source>The previews stay %1 for this run, but Tumbo could not remember the choice. %2.</source>
+        <translation>Die Vorschau bleibt für diesen Lauf %1, aber Tumbo konnte die Wahl nicht speichern. %2.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "RecordingPlayer.h"
 #include "RosterFiles.h"
 #include "Rules.h"
+#include "SettingsFile.h"
 #include "TForm2.h"
 #include "TForm4.h"
 #include "support/FixedClock.h"
@@ -72,7 +73,7 @@ private:
     RecordingPlayer m_player;
     std::unique_ptr<ClockSeededRandom> m_dice;
     FixedClock m_clock;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<SettingsFile> m_settings;
     std::unique_ptr<Program> m_program;
 
     TForm1& form() { return m_program->mainWindow(); }
@@ -83,7 +84,9 @@ private:
 
     void startProgram(const char* speed, CoachTable::Sources tables = {})
     {
-        m_settings->setValue(QStringLiteral("computerPlayers/speed"), QString::fromLatin1(speed));
+        QVERIFY(m_settings
+                    ->setValue(QStringLiteral("computerPlayers/speed"), QString::fromLatin1(speed))
+                    .ok());
         m_program =
             std::make_unique<Program>(m_player, *m_dice, m_clock, *m_settings, std::move(tables));
         form().show();
@@ -133,8 +136,7 @@ private slots:
     {
         m_dir = std::make_unique<TempWorkDir>();
         m_dice = std::make_unique<ClockSeededRandom>(DiceSeed);
-        m_settings =
-            std::make_unique<QSettings>(QStringLiteral("tumbo.conf"), QSettings::IniFormat);
+        m_settings = std::make_unique<SettingsFile>(QStringLiteral("tumbo.conf"));
         m_player.played.clear();
         writeFile(QStringLiteral("PlayerNm.Dat"), QByteArray("Ann\r\n"));
         for (const char* name : {"Ann", "Cubby", "Rollo", "Maven"})

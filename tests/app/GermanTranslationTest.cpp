@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "RecordingPlayer.h"
 #include "RosterFiles.h"
+#include "SettingsFile.h"
 #include "Translations.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedDice.h"
@@ -26,7 +27,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -235,7 +235,7 @@ class GermanTranslationTest : public QObject
         };
         ModalAnswers modals;
         {
-            QSettings settings(QStringLiteral("tumbo.conf"), QSettings::IniFormat);
+            SettingsFile settings(QStringLiteral("tumbo.conf"));
             Program program(m_player, m_dice, m_clock, settings, coachTable(),
                             {QStringLiteral(TUMBO_CHART_MODULE_DIR)});
             TForm1& main = program.mainWindow();

@@ -26,6 +26,12 @@ add_program_window_test(dialog_commands_test DialogCommandsTest.cpp)
 target_link_libraries(dialog_commands_test PRIVATE tumbo_ui_chart)
 add_program_window_test(pick_for_play_test PickForPlayTest.cpp)
 add_program_window_test(score_preview_setting_test ScorePreviewSettingTest.cpp)
+add_program_window_test(settings_file_test SettingsFileTest.cpp)
+add_program_window_test(start_up_test StartUpTest.cpp)
+
+add_executable(command_line_test ${CMAKE_CURRENT_LIST_DIR}/CommandLineTest.cpp)
+target_link_libraries(command_line_test PRIVATE tumbo_entry Qt6::Test)
+add_test(NAME command_line_test COMMAND command_line_test)
 
 # The whole program once in English and once in German; the coach's window too where the build
 # makes its table.
@@ -42,5 +48,8 @@ endif()
 include(${PROJECT_SOURCE_DIR}/tests/engine/Unprivileged.cmake)
 tumbo_add_unprivileged_test(pick_for_play_test_as_ordinary_user pick_for_play_test
     aRosterNobodyMayReadIsReportedAndNothingIsPicked)
-set_tests_properties(pick_for_play_test_as_ordinary_user PROPERTIES
+tumbo_add_unprivileged_test(settings_file_test_as_ordinary_user settings_file_test
+    aFileNobodyMayReadIsNotReplaced)
+set_tests_properties(pick_for_play_test_as_ordinary_user settings_file_test_as_ordinary_user
+    PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)

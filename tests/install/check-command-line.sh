@@ -10,7 +10,8 @@ prefix=$2
 . "$(dirname "$0")/lib.sh"
 nobody=65534
 
-# Each row: what it shows | who runs it (root, or nobody: an ordinary user) | display (yes/no) |
+# Each row: what it shows | who runs it (root, or nobody: an ordinary user; -without-home after
+# it: HOME unset, -with-relative-home: HOME a relative path) | display (yes/no) |
 # what the working directory holds first (none; roster: old/ with a roster; locked: a folder
 # locked/ the user may not write; file: a file named file) | arguments | outcome (plays:FOLDER, or
 # status:N) | what the program says (a piece of its output; "-" for nothing to check).
@@ -29,6 +30,11 @@ without an option the game plays in the working directory|root|yes|none||plays:.
 --data-dir to a new folder inside one the user may not write|nobody|yes|locked|--data-dir locked/new|status:1|cannot make the folder locked/new: Permission denied
 --data-dir where a file stands|root|yes|file|--data-dir file|status:1|cannot make the folder file
 --data-dir with an empty name|root|yes|none|--data-dir=|status:1|--data-dir needs a folder
+--data-dir takes no option for its folder|root|yes|none|--data-dir --version|status:1|not the option '--version'
+--data-dir=VALUE takes a name that begins with a dash|root|yes|none|--data-dir=-x|plays:-x|-
+--data-dir takes a path to a name that begins with a dash|root|yes|none|--data-dir ./-y|plays:-y|-
+--data-dir without a folder and without HOME|root-without-home|yes|none|--data-dir|status:1|HOME is not set
+--data-dir without a folder and with a relative HOME|root-with-relative-home|yes|none|--data-dir|status:1|HOME is not an absolute path
 an unknown option|root|yes|none|--colour|status:1|'colour'
 a stray argument|root|yes|none|stray|status:1|'stray'
 no display at all|root|no|none||status:1|no display
@@ -89,6 +95,11 @@ check_options()
         case_dir="$scratch/case$number"
         mkdir -p "$case_dir/work" "$case_dir/home" "$case_dir/runtime"
         run_as=""
+        home_as=""
+        case $user in
+        *-without-home) home_as=unset user=${user%-without-home} ;;
+        *-with-relative-home) home_as=relative/home user=${user%-with-relative-home} ;;
+        esac
         if [ "$user" = nobody ]; then
             if ! can_run_as_nobody; then
                 echo "skipped: $name (root cannot run the program as an ordinary user here)"
@@ -141,6 +152,7 @@ check_options()
 
     # Help that cannot be written is no success.
     run_as=""
+    home_as=""
     platform=""
     for option in --help --version; do
         if (exec_clean "$scratch/home" "$program" "$option") >/dev/full 2>/dev/null; then

@@ -30,19 +30,26 @@ trap 'rm -rf "$scratch"' EXIT
 # own, so nothing the toolkit writes reaches the real one. The variables a caller sets:
 # $platform, the toolkit's platform ("" for none: no display at all); $xdg_set, when not empty
 # XDG_DATA_HOME is set to $xdg_value; $path_dirs, folders put before the system's on PATH;
-# $runtime, the runtime folder; $run_as, a command that runs the rest as another user.
+# $runtime, the runtime folder; $run_as, a command that runs the rest as another user;
+# $home_as, HOME other than the home given: "unset" for none, else its value.
 platform=offscreen
 xdg_set=""
 path_dirs=""
 runtime="$scratch/runtime"
 run_as=""
+home_as=""
 exec_clean()
 {
     home=$1
     shift
     mkdir -p "$home" "$runtime"
     chmod 700 "$runtime"
-    exec $run_as env -i PATH="${path_dirs:+$path_dirs:}/usr/bin:/bin" HOME="$home" \
+    case $home_as in
+    "") home_setting="HOME=$home" ;;
+    unset) home_setting="" ;;
+    *) home_setting="HOME=$home_as" ;;
+    esac
+    exec $run_as env -i PATH="${path_dirs:+$path_dirs:}/usr/bin:/bin" ${home_setting:+"$home_setting"} \
         XDG_RUNTIME_DIR="$runtime" ${platform:+"QT_QPA_PLATFORM=$platform"} \
         ${xdg_set:+"XDG_DATA_HOME=$xdg_value"} "$@"
 }

@@ -5,6 +5,7 @@
 #include "ModalAnswers.h"
 #include "Program.h"
 #include "RecordingPlayer.h"
+#include "SettingsFile.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedDice.h"
 #include "support/TempWorkDir.h"
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTimer>
 #include <QtTest>
 
@@ -180,7 +180,7 @@ private:
     RecordingPlayer m_player;
     ScriptedDice m_dice;
     FixedClock m_clock;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<SettingsFile> m_settings;
     std::unique_ptr<Program> m_program;
     std::unique_ptr<ModalAnswers> m_modals;
     OneBased<SeatSpent, 2> m_spent;
@@ -499,8 +499,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_dir = std::make_unique<TempWorkDir>();
         m_modals = std::make_unique<ModalAnswers>();
-        m_settings =
-            std::make_unique<QSettings>(QStringLiteral("tumbo.conf"), QSettings::IniFormat);
+        m_settings = std::make_unique<SettingsFile>(QStringLiteral("tumbo.conf"));
         m_program = std::make_unique<Program>(m_player, m_dice, m_clock, *m_settings);
     }
 

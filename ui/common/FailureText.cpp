@@ -24,6 +24,10 @@ QString FailureText::of(const Failure& failure)
         return tr("Cannot write to \"%1\": it is a symbolic link, and the game writes no file "
                   "through a link")
             .arg(subject);
+    case FailureKind::NotARegularFile:
+        return tr("Cannot use \"%1\": it is not a regular file").arg(subject);
+    case FailureKind::TooLarge:
+        return tr("Cannot read \"%1\": it is larger than such a file can be").arg(subject);
     case FailureKind::NameNotAFileName:
         return tr("The player name \"%1\" cannot be used as a file name.").arg(subject);
     case FailureKind::NameHoldsPathSeparator:

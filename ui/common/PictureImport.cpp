@@ -90,9 +90,20 @@ Status PictureImport::save(const std::string& playerName, const QByteArray& jpeg
     const Status usable = checkPlayerFileName(playerName);
     if (!usable.ok())
         return usable;
-    return replaceFileWhole(
+    return replaceRegularFileWhole(
         pictureFileName(playerName),
         std::string_view(jpeg.constData(), static_cast<std::size_t>(jpeg.size())));
+}
+
+void PictureImport::removeLeftovers()
+{
+    removeReplacementLeftoversIn(".", [](std::string_view fileName) {
+        const std::string_view suffix = ".jpg";
+        if (!fileName.ends_with(suffix))
+            return false;
+        const std::string player(fileName.substr(0, fileName.size() - suffix.size()));
+        return checkPlayerFileName(player).ok();
+    });
 }
 
 } // namespace tumbo

@@ -44,8 +44,13 @@ public:
     static Framed frame(const QString& sourcePath, QSize frame);
 
     // The framed picture as the player's NAME.jpg in the working directory, replacing any
-    // earlier one whole and never written through a link.
+    // earlier one whole and never written through a link; anything but a regular file in its
+    // place is refused, a pipe's reader would otherwise take the picture for itself.
     static Status save(const std::string& playerName, const QByteArray& jpeg);
+
+    // Removes what saves cut short (a copy of the game killed, a power cut) left in the working
+    // directory, except what another copy of the game is saving at the moment.
+    static void removeLeftovers();
 };
 
 } // namespace tumbo

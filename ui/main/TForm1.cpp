@@ -377,7 +377,7 @@ void TForm1::ScorePreviewClick(bool on)
     if (!unkept.isEmpty())
         showMessageBox(this, QMessageBox::Warning, "SettingsBox",
                        tr("The previews stay %1 for this run, but Tumbo could not remember the "
-                          "choice in \"%2\".")
+                          "choice. %2.")
                            .arg(on ? tr("on") : tr("off"), unkept));
 }
 

@@ -61,8 +61,8 @@ public:
         std::function<void()> scoreHistory;
         std::function<void()> about;
         std::function<void(ComputerSpeed)> computerSpeed;
-        // Options, Show Score Previews: keeps the choice for the next run, and returns the file
-        // it could not be kept in, or nothing.
+        // Options, Show Score Previews: keeps the choice for the next run, and returns why it
+        // could not be kept, or nothing.
         std::function<QString(bool)> scorePreview;
     };
     void setCommands(Commands commands) { m_commands = std::move(commands); }

@@ -29,6 +29,10 @@ inline std::string messageOf(const Failure& failure)
         return "Cannot write " + link;
     case FailureKind::CannotWriteToLink:
         return "Cannot write to " + link;
+    case FailureKind::NotARegularFile:
+        return "Cannot use " + quoted + ": it is not a regular file";
+    case FailureKind::TooLarge:
+        return "Cannot read " + quoted + ": it is larger than such a file can be";
     case FailureKind::NameNotAFileName:
         return name + ".";
     case FailureKind::NameHoldsPathSeparator:

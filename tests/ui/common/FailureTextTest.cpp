@@ -43,6 +43,14 @@ private slots:
             << ""
             << "Cannot write to \"Ann.DAT\": it is a symbolic link, and the game writes no file "
                "through a link";
+        QTest::newRow("settings in a pipe")
+            << FailureKind::NotARegularFile << "tumbo.conf"
+            << ""
+            << "Cannot use \"tumbo.conf\": it is not a regular file";
+        QTest::newRow("settings too large")
+            << FailureKind::TooLarge << "tumbo.conf"
+            << ""
+            << "Cannot read \"tumbo.conf\": it is larger than such a file can be";
         QTest::newRow("name of the directory")
             << FailureKind::NameNotAFileName << ".."
             << ""

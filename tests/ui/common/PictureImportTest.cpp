@@ -3,6 +3,7 @@
 #include "JpegDecoder.h"
 #include "PlayerPictures.h"
 #include "TestPictures.h"
+#include "support/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,13 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <chrono>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace tumbo {
 namespace {
@@ -272,6 +280,104 @@ private slots:
         QFile target(QStringLiteral("../elsewhere.jpg"));
         QVERIFY(target.open(QIODevice::ReadOnly));
         QCOMPARE(target.readAll(), elsewhere);
+    }
+
+    void onlyARegularFileIsReplaced_data()
+    {
+        QTest::addColumn<QString>("standing");
+        QTest::newRow("a pipe someone reads") << "read pipe";
+        QTest::newRow("a pipe nobody reads") << "pipe";
+        QTest::newRow("a folder") << "folder";
+    }
+
+    void onlyARegularFileIsReplaced()
+    {
+        QFETCH(QString, standing);
+        int reader = -1;
+        if (standing == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(QStringLiteral("Ann.jpg")));
+        } else {
+            QCOMPARE(::mkfifo("Ann.jpg", 0600), 0);
+            if (standing == QLatin1String("read pipe"))
+                reader = ::open("Ann.jpg", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        }
+        const Status saved = PictureImport::save("Ann", encoded(solid({8, 8}, Qt::red), "JPG"));
+        QVERIFY2(!saved.ok(), "a picture that went elsewhere was reported saved");
+        QCOMPARE(saved.error(), (Failure{FailureKind::NotARegularFile, "Ann.jpg", {}}));
+        if (reader >= 0) {
+            char byte = 0;
+            const ssize_t got = ::read(reader, &byte, 1);
+            ::close(reader);
+            QVERIFY2(got <= 0, "the picture went into the pipe");
+        }
+        QCOMPARE(
+            QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{"Ann.jpg"});
+    }
+
+    void leftoversOfKilledSavesAreRemovedUnlessHeld()
+    {
+        const QStringList removed{"Ann.jpg.a1B2c3", "Bob Smith.jpg.ZZZZZZ", "Zo\u00eb.jpg.x1y2z3"};
+        const QStringList kept{"Ann.jpg",         "Ann.jpg.bak",         "Ann.jpg.a1B2c",
+                               "Ann.jpg.a1B2c3d", "Ann.JPG.a1B2c3",      ".jpg.a1B2c3",
+                               "Ann.DAT.a1B2c3",  "PlayerNm.Dat.a1B2c3", "Ann.png.a1B2c3"};
+        for (const QStringList& names : {removed, kept})
+            for (const QString& name : names)
+                writeBytes(name, "\xFF\xD8\xFF");
+        // Another copy of the game saving Cy's picture at this moment holds its file.
+        writeBytes(QStringLiteral("Cy.jpg.h0ld3n"), "\xFF\xD8\xFF");
+        const int held = ::open("Cy.jpg.h0ld3n", O_RDONLY | O_CLOEXEC);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        // Only plain files are a save's own.
+        writeBytes(QStringLiteral("../elsewhere.jpg"), "someone else's");
+        QVERIFY(QFile::link(QStringLiteral("../elsewhere.jpg"), QStringLiteral("Di.jpg.L1nk00")));
+        QVERIFY(QDir().mkdir(QStringLiteral("Ed.jpg.D1r000")));
+
+        PictureImport::removeLeftovers();
+        ::close(held);
+
+        QStringList expected =
+            kept + QStringList{"Cy.jpg.h0ld3n", "Di.jpg.L1nk00", "Ed.jpg.D1r000"};
+        expected.sort();
+        QStringList left =
+            QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        left.sort();
+        QCOMPARE(left, expected);
+        QFile target(QStringLiteral("../elsewhere.jpg"));
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("someone else's"));
+    }
+
+    void aCopyKilledWhileSavingLeavesNoLeftoverAfterTheNextStart()
+    {
+        const QByteArray first = encoded(solid({40, 40}, Qt::red), "JPG");
+        const QByteArray second = encoded(bands({400, 300}, Qt::Vertical), "JPG");
+        for (int run = 0; run < 30; ++run) {
+            test::ChildProcess copy([&] {
+                for (int round = 0;; ++round) {
+                    const Status saved = PictureImport::save("Ann", round % 2 ? first : second);
+                    if (!saved.ok())
+                        return std::string("the save failed");
+                }
+            });
+            QVERIFY(copy.started());
+            // Kills that land at different points of a save.
+            std::this_thread::sleep_for(std::chrono::microseconds(300 + 700 * (run % 9)));
+            copy.kill();
+            QCOMPARE(copy.finish(), std::string());
+
+            PictureImport::removeLeftovers();
+
+            const QStringList left = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                      QDir::Hidden | QDir::System);
+            QVERIFY2(left.isEmpty() || left == QStringList{"Ann.jpg"},
+                     qPrintable(left.join(QLatin1Char(' '))));
+            QFile saved(QStringLiteral("Ann.jpg"));
+            if (saved.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = saved.readAll();
+                QVERIFY2(bytes == first || bytes == second, "the picture is one whole picture");
+            }
+        }
     }
 
     void aNameThatNamesNoFileWritesNothing_data()

@@ -14,6 +14,7 @@ set_tests_properties(player_pictures_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM
 
 add_executable(picture_import_test ${CMAKE_CURRENT_LIST_DIR}/PictureImportTest.cpp)
 target_link_libraries(picture_import_test PRIVATE tumbo_jpeg Qt6::Test JPEG::JPEG)
-target_include_directories(picture_import_test PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(picture_import_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}
+    ${PROJECT_SOURCE_DIR}/tests/engine)
 add_test(NAME picture_import_test COMMAND picture_import_test)
 set_tests_properties(picture_import_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
