@@ -252,8 +252,8 @@ private slots:
         m_computeMayEnd.set_value();
         waitReady();
         QVERIFY(!progress->isVisible());
-        const strategy::TableLoad kept = strategy::readTableFile(
-            cacheFile().toStdString(), m_model->space(), m_model->rulesFingerprint());
+        const strategy::TableLoad kept =
+            strategy::readTableFile(cacheFile().toStdString(), *m_model);
         QVERIFY(kept.table);
         QVERIFY(kept.table->bytes() == m_values->bytes());
         QVERIFY(
