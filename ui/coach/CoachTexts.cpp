@@ -102,9 +102,9 @@ namespace {
 // The table keeps values to 1/65536 point: closer than this, two choices are alike.
 constexpr double Indistinct = 0.00005;
 
-QString difference(double difference)
+QString difference(double points)
 {
-    return QLocale().toString(difference, 'f', std::abs(difference) < 0.005 ? 4 : 2);
+    return QLocale().toString(points, 'f', std::abs(points) < 0.005 ? 4 : 2);
 }
 
 } // namespace

@@ -52,7 +52,9 @@ void describe(QTreeWidgetItem* item, const QString& row)
     for (int column = 1; column < list->columnCount(); ++column) {
         const QString value = item->text(column);
         item->setData(column, Qt::AccessibleTextRole,
-                      list->headerItem()->text(column) + QStringLiteral(": ") + value);
+                      value.isEmpty()
+                          ? QString()
+                          : list->headerItem()->text(column) + QStringLiteral(": ") + value);
     }
 }
 
