@@ -68,19 +68,41 @@ strategy::TableLoad readAsFile(std::string_view content)
     return load;
 }
 
-void requireGameValues(const strategy::ValueTable& table)
+void requireGameValues(const strategy::ValueTable& table, int group)
 {
     const strategy::StateSpace& space = model().space();
-    for (int group = 0; group < strategy::StateSpace::GroupCount; ++group) {
-        const strategy::ValueLimits::Range range = limits().of(group);
-        for (int lane = 0; lane < space.laneCount(group); ++lane) {
-            const double value =
-                table.value(group, space.offset(group) + static_cast<std::size_t>(lane));
-            require(std::isfinite(value), "every value of a table given is a number");
-            require(value > range.least - 0.01 && value < range.most + 0.01,
-                    "every value of a table given is one a game can have");
-        }
+    const strategy::ValueLimits::Range range = limits().of(group);
+    for (int lane = 0; lane < space.laneCount(group); ++lane) {
+        const double value =
+            table.value(group, space.offset(group) + static_cast<std::size_t>(lane));
+        require(std::isfinite(value), "every value of a table given is a number");
+        require(value > range.least - 0.01 && value < range.most + 0.01,
+                "every value of a table given is one a game can have");
     }
+}
+
+// The group whose base or one of whose positions the byte at where of the file holds; -1 for
+// the header.
+int groupAt(std::size_t where)
+{
+    constexpr std::size_t Bases = strategy::StateSpace::GroupCount * sizeof(float);
+    if (where < strategy::TableHeaderSize)
+        return -1;
+    where -= strategy::TableHeaderSize;
+    if (where < Bases)
+        return static_cast<int>(where / sizeof(float));
+    const std::size_t index = (where - Bases) / strategy::ValueTable::OffsetBytes;
+    const strategy::StateSpace& space = model().space();
+    int low = 0;
+    int high = strategy::StateSpace::GroupCount - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (space.offset(middle) <= index)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
 }
 
 void resealed(std::string& content)
@@ -120,6 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!input.ConsumeBool())
         return 0;
     std::string changed = goodFile();
+    // Only the groups changed can hold values the good table has not.
+    std::vector<int> changedGroups;
     while (input.remaining_bytes() >= 5) {
         // Most changes fall among the header and the group bases, where values are made.
         const std::size_t where =
@@ -128,10 +152,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                              strategy::StateSpace::GroupCount * sizeof(float) - 1)
                                 : input.ConsumeIntegralInRange<std::size_t>(0, changed.size() - 1);
         changed[where] = static_cast<char>(input.ConsumeIntegral<std::uint8_t>());
+        if (const int group = groupAt(where); group >= 0)
+            changedGroups.push_back(group);
     }
     resealed(changed);
     const strategy::TableLoad load = strategy::parseTableFile(std::move(changed), model());
-    if (load.table)
-        requireGameValues(*load.table);
+    if (load.table) {
+        for (const int group : changedGroups)
+            requireGameValues(*load.table, group);
+    }
     return 0;
 }
