@@ -11,6 +11,7 @@
 #include "TableFile.h"
 #include "WindowHarness.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QLocale>
@@ -398,8 +399,22 @@ private slots:
         QCOMPARE(inCoach<QLabel>("lblMoment")->text(), QStringLiteral("After the first roll"));
     }
 
+    // What a screen reader is told a control, or a cell of a list, is called.
+    static QString spokenName(QObject* control)
+    {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+        return spoken != nullptr ? spoken->text(QAccessible::Name) : QStringLiteral("<none>");
+    }
+    static QString spokenCell(QTreeWidget* list, int row, int column)
+    {
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(list)->tableInterface();
+        QAccessibleInterface* cell = table != nullptr ? table->cellAt(row, column) : nullptr;
+        return cell != nullptr ? cell->text(QAccessible::Name) : QStringLiteral("<none>");
+    }
+
     // Every list of the coach and of its review is reached with Tab, and its rows with the
-    // arrow keys, from the first.
+    // arrow keys, from the first; every value it shows, a screen reader hears.
     void everyListIsReachedByKeys()
     {
         playEarlyTurns("66666 gpgpg");
@@ -427,6 +442,31 @@ private slots:
             QCOMPARE(list->currentItem(), list->topLevelItem(1));
         }
         QVERIFY(review->accessibleName().startsWith(QStringLiteral("Costly choices: ")));
+
+        for (QLabel* label : m_coach->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                QVERIFY2(spokenName(label).contains(label->text()), qPrintable(label->text()));
+        }
+        for (QTreeWidget* list : {choices, review}) {
+            QVERIFY(list->topLevelItemCount() > 0);
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem* item = list->topLevelItem(row);
+                for (int column = 0; column < list->columnCount(); ++column) {
+                    const QString heard = spokenCell(list, row, column);
+                    QVERIFY2(heard.contains(item->text(column)), qPrintable(heard));
+                    if (column == 0) {
+                        // The first cell tells the whole row.
+                        for (int other = 1; other < list->columnCount(); ++other) {
+                            // A difference from the best is heard as how far below it lies.
+                            QString value = item->text(other);
+                            if (value.startsWith(QLatin1Char('-')))
+                                value.remove(0, 1);
+                            QVERIFY2(heard.contains(value), qPrintable(heard));
+                        }
+                    }
+                }
+            }
+        }
     }
 
     void removesWhatAKilledTableWriteLeftBesideTheCache()
