@@ -5,6 +5,7 @@
 #include "CoachTexts.h"
 #include "Fonts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -220,6 +221,9 @@ void CoachWindow::follow(const strategy::PlaySnapshot& now, const QString& playe
     m_now = now;
     m_player = player;
     m_awaitingPlay = false;
+    // A window that held the game up and closed while the coach was not told stops holding it.
+    if (m_blocked && QApplication::activeModalWidget() == nullptr)
+        m_blocked = false;
     refresh();
 }
 
