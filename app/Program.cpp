@@ -59,6 +59,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
     m_computerTurns.setSpeed(speed);
 
     QObject::connect(&m_form1, &TForm1::played, &m_coach, [this] { followPlay(); });
+    m_coach.setPlaySource([this] { return strategy::snapshotOf(m_game); });
     QObject::connect(&m_coach, &CoachWindow::rerollsAdvised, &m_form1,
                      &TForm1::markDiceToRollAgain);
     QObject::connect(&m_form1, &TForm1::closing, &m_coach, &QWidget::close);

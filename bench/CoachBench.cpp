@@ -20,8 +20,7 @@ const strategy::Model& model()
 const strategy::ValueTable& table()
 {
     static const strategy::ValueTable shared = [] {
-        strategy::TableLoad load =
-            strategy::readTableFile(TUMBO_COACH_TABLE, model().space(), model().rulesFingerprint());
+        strategy::TableLoad load = strategy::readTableFile(TUMBO_COACH_TABLE, model());
         if (!load.table)
             std::abort();
         return std::move(*load.table);
@@ -32,8 +31,7 @@ const strategy::ValueTable& table()
 void CoachTableRead(benchmark::State& state)
 {
     for (auto _ : state) {
-        strategy::TableLoad load =
-            strategy::readTableFile(TUMBO_COACH_TABLE, model().space(), model().rulesFingerprint());
+        strategy::TableLoad load = strategy::readTableFile(TUMBO_COACH_TABLE, model());
         benchmark::DoNotOptimize(load.table);
     }
 }

@@ -94,8 +94,7 @@ int main(int argc, char* argv[])
     }
 
     const strategy::Model model;
-    strategy::TableLoad load =
-        strategy::readTableFile(TUMBO_COACH_TABLE, model.space(), model.rulesFingerprint());
+    strategy::TableLoad load = strategy::readTableFile(TUMBO_COACH_TABLE, model);
     if (!load.table) {
         std::fprintf(stderr, "%s: no coach's table in %s\n", argv[0], TUMBO_COACH_TABLE);
         return 1;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "IoResult.h"
-#include "StateSpace.h"
+#include "Model.h"
 #include "ValueTable.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ enum class TableProblem
     NotATable,   // too short, or another kind of file
     OtherFormat, // written by another version of the program
     OtherRules,  // computed for other rules
-    Damaged,     // cut short, or its bytes changed
+    Damaged,     // cut short or longer, its bytes changed, or values no game has
 };
 
 struct TableLoad
@@ -43,14 +43,19 @@ struct TableLoad
 };
 
 std::string formatTableFile(const ValueTable& table, std::uint64_t rulesFingerprint);
-TableLoad parseTableFile(std::string content, const StateSpace& space,
-                         std::uint64_t rulesFingerprint);
+// The table in a file's content, for the model's rules: whole, unchanged, and every value one
+// that a game can have.
+TableLoad parseTableFile(std::string content, const Model& model);
 
-TableLoad readTableFile(const std::string& path, const StateSpace& space,
-                        std::uint64_t rulesFingerprint);
+// Only a plain file of exactly the size its header gives is read, and read once into the
+// table's own memory.
+TableLoad readTableFile(const std::string& path, const Model& model);
 // Replaces the file as a whole, creating its folders (for the user alone) when missing; on
 // any failure what was there stays.
 Status writeTableFile(const std::string& path, const ValueTable& table,
                       std::uint64_t rulesFingerprint);
+// Removes what table writes cut short left beside the file; one another copy of the game is
+// writing stays.
+void removeTableLeftovers(const std::string& path);
 
 } // namespace tumbo::strategy

@@ -20,7 +20,7 @@ TableLoad readFirstTable(const std::vector<std::string>& paths, const Model& mod
 {
     TableLoad last;
     for (const std::string& path : paths) {
-        last = readTableFile(path, model.space(), model.rulesFingerprint());
+        last = readTableFile(path, model);
         if (last.table)
             break;
     }

@@ -225,6 +225,14 @@
         <source>After the last roll</source>
         <translation>Nach dem letzten Wurf</translation>
     </message>
+    <message>
+        <source>best</source>
+        <translation>am besten</translation>
+    </message>
+    <message>
+        <source>%1 below the best</source>
+        <translation>%1 unter dem besten</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -614,10 +622,6 @@ Spieler|Zum Spielen wählen</translation>
         <translation>Sitz %1: %2</translation>
     </message>
     <message>
-        <source>%1, expected final %2</source>
-        <translation>%1, erwartet am Ende %2</translation>
-    </message>
-    <message>
         <source>Choices: best is %1</source>
         <translation>Möglichkeiten: am besten %1</translation>
     </message>
@@ -644,6 +648,34 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>Costly choices: %1</source>
         <translation>Teure Entscheidungen: %1</translation>
+    </message>
+    <message>
+        <source>Expected final score with best play from here:</source>
+        <translation>Erwartete Endpunktzahl bei bestem Spiel von hier an:</translation>
+    </message>
+    <message>
+        <source>Against best</source>
+        <translation>Abstand zum besten</translation>
+    </message>
+    <message>
+        <source>The advice waits until the game goes on: another window is open.</source>
+        <translation>Der Rat wartet, bis das Spiel weitergeht: ein anderes Fenster ist offen.</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>Choices: none while the advice waits</source>
+        <translation>Möglichkeiten: keine, solange der Rat wartet</translation>
+    </message>
+    <message>
+        <source>%1, expected final %2, %3</source>
+        <translation>%1, erwartet am Ende %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 points now, expected final %3, %4</source>
+        <translation>%1, jetzt %2 Punkte, erwartet am Ende %3, %4</translation>
     </message>
 </context>
 <context>

@@ -58,8 +58,7 @@ TEST(RandomTwoTurns, agreeWithPlainExpectimaxThroughTheRules)
 const strategy::ValueTable& builtTable()
 {
     static const strategy::ValueTable table = [] {
-        strategy::TableLoad load = strategy::readTableFile(TUMBO_COACH_TABLE, sharedModel().space(),
-                                                           sharedModel().rulesFingerprint());
+        strategy::TableLoad load = strategy::readTableFile(TUMBO_COACH_TABLE, sharedModel());
         EXPECT_TRUE(load.table) << "the build's table at " << TUMBO_COACH_TABLE;
         return std::move(*load.table);
     }();

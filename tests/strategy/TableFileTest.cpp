@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableFile.h"
+#include "Checksum.h"
 #include "TableSources.h"
+#include "ValueLimits.h"
 
 #include "support/SharedModel.h"
 
+#include "support/ChildProcess.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tumbo::test {
 namespace {
@@ -20,13 +31,21 @@ namespace {
 using strategy::TableProblem;
 using strategy::ValueTable;
 
-// Values like the real ones: a few hundred points, apart by fractions within a group.
+// Values like the real ones: a few hundred points, apart by fractions within a group, and no
+// more than the rest of the game can score.
 std::vector<double> sampleValues()
 {
     const strategy::StateSpace& space = sharedModel().space();
+    const strategy::ValueLimits limits(sharedModel());
     std::vector<double> values(space.stateCount());
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i] = 150 + static_cast<double>(i % 97) * 0.37 + static_cast<double>(i % 5) / 3;
+    for (int group = 0; group < strategy::StateSpace::GroupCount; ++group) {
+        const double most = limits.of(group).most;
+        for (int lane = 0; lane < space.laneCount(group); ++lane) {
+            const std::size_t i = space.offset(group) + static_cast<std::size_t>(lane);
+            values[i] = std::min(most, 150 + static_cast<double>(i % 97) * 0.37 +
+                                           static_cast<double>(i % 5) / 3);
+        }
+    }
     return values;
 }
 
@@ -43,7 +62,7 @@ std::uint64_t rules()
 
 strategy::TableLoad parse(std::string content)
 {
-    return strategy::parseTableFile(std::move(content), sharedModel().space(), rules());
+    return strategy::parseTableFile(std::move(content), sharedModel());
 }
 
 TEST(TableFile, givesBackEveryValueWithinHalfAStep)
@@ -59,6 +78,41 @@ TEST(TableFile, givesBackEveryValueWithinHalfAStep)
         }
     }
 }
+
+constexpr std::size_t HeaderSize = strategy::TableHeaderSize;
+
+// The checksum made anew after a change: the file is what someone wrote on purpose.
+void sealed(std::string& content)
+{
+    const std::uint64_t sum = strategy::checksumOf(std::string_view(content).substr(HeaderSize));
+    for (std::size_t i = 0; i < sizeof sum; ++i)
+        content[40 + i] = static_cast<char>(sum >> (8 * i) & 0xff);
+}
+
+// The least value of a group, as a float, followed by the seal.
+void setBase(std::string& content, const strategy::GroupKey& key, float base)
+{
+    std::memcpy(content.data() + HeaderSize +
+                    static_cast<std::size_t>(strategy::StateSpace::groupId(key)) * sizeof base,
+                &base, sizeof base);
+    sealed(content);
+}
+
+// How far one position lies above its group's least value, at the most the file can say.
+void setHighestOffset(std::string& content, const strategy::GroupKey& key)
+{
+    const strategy::StateSpace& space = sharedModel().space();
+    const std::size_t at =
+        HeaderSize + strategy::StateSpace::GroupCount * sizeof(float) +
+        space.offset(strategy::StateSpace::groupId(key)) * ValueTable::OffsetBytes;
+    content.replace(at, ValueTable::OffsetBytes, ValueTable::OffsetBytes, '\xff');
+    sealed(content);
+}
+
+const strategy::GroupKey EmptyColumn{};
+// Every row used, the Tumbo cell scored and the dumpers spent: nothing more to come.
+const strategy::GroupKey FullColumn{strategy::FullUpperMask, true, strategy::LowerMaskCount - 1,
+                                    strategy::TumboState::Scored, 0};
 
 struct DamageCase
 {
@@ -97,18 +151,125 @@ const DamageCase damages[] = {
      TableProblem::Damaged},
     {"one_bit_changed_in_a_base", [](std::string& c) { c[100] ^= 0x01; }, TableProblem::Damaged},
     {"a_header_checksum_changed", [](std::string& c) { c[40] ^= 0x01; }, TableProblem::Damaged},
+    {"the_header_giving_another_table_size",
+     [](std::string& c) {
+         c[32] ^= 0x01;
+         sealed(c);
+     },
+     TableProblem::Damaged},
+    // Values changed with the checksum made anew: nothing any game can expect.
+    {"a_value_that_is_not_a_number",
+     [](std::string& c) { setBase(c, EmptyColumn, std::numeric_limits<float>::quiet_NaN()); },
+     TableProblem::Damaged},
+    {"an_endless_value",
+     [](std::string& c) { setBase(c, EmptyColumn, std::numeric_limits<float>::infinity()); },
+     TableProblem::Damaged},
+    {"the_highest_float",
+     [](std::string& c) { setBase(c, EmptyColumn, std::numeric_limits<float>::max()); },
+     TableProblem::Damaged},
+    {"a_new_game_expecting_more_than_every_row_at_its_best",
+     [](std::string& c) {
+         setBase(c, EmptyColumn,
+                 static_cast<float>(strategy::ValueLimits(sharedModel())
+                                        .of(strategy::StateSpace::groupId(EmptyColumn))
+                                        .most +
+                                    1));
+     },
+     TableProblem::Damaged},
+    {"a_rest_of_the_game_losing_points", [](std::string& c) { setBase(c, EmptyColumn, -1); },
+     TableProblem::Damaged},
+    {"a_finished_column_expecting_more", [](std::string& c) { setBase(c, FullColumn, 0.5f); },
+     TableProblem::Damaged},
+    {"a_finished_column_with_a_position_far_above_its_group",
+     [](std::string& c) { setHighestOffset(c, FullColumn); }, TableProblem::Damaged},
 };
 INSTANTIATE_TEST_SUITE_P(Strategy, DamagedTable, ::testing::ValuesIn(damages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableFile, acceptsEveryValueThatAGameCanHave)
+{
+    const strategy::StateSpace& space = sharedModel().space();
+    const strategy::ValueLimits limits(sharedModel());
+    std::vector<double> values(space.stateCount());
+    for (int group = 0; group < strategy::StateSpace::GroupCount; ++group) {
+        const strategy::ValueLimits::Range range = limits.of(group);
+        // A group's values lie within what its offsets can say.
+        const double low = std::max(range.least, range.most - 200);
+        for (int lane = 0; lane < space.laneCount(group); ++lane)
+            values[space.offset(group) + static_cast<std::size_t>(lane)] =
+                lane % 2 == 0 ? range.most : low;
+    }
+    const ValueTable table = ValueTable::fromValues(space, values);
+    EXPECT_TRUE(parse(strategy::formatTableFile(table, rules())).table);
+}
+
+// A file made to look like a table stands for what a hostile or broken cache folder holds.
+struct HostileFileCase
+{
+    const char* name;
+    std::function<bool()> make; // makes coach.table; false when the system cannot
+    TableProblem problem;
+};
+
+void PrintTo(const HostileFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostileTableFile : public ::testing::TestWithParam<HostileFileCase>
+{
+};
+
+// A good table's header followed by size bytes, most of them never written (a sparse file).
+bool headerThenSize(std::uint64_t size)
+{
+    writeFile("coach.table",
+              strategy::formatTableFile(sampleTable(), rules()).substr(0, HeaderSize));
+    return ::truncate("coach.table", static_cast<off_t>(size)) == 0;
+}
+
+TEST_P(HostileTableFile, isRefusedWithoutReadingIt)
+{
+    TempWorkDir dir;
+    if (!GetParam().make())
+        GTEST_SKIP() << "this file system cannot make the file: " << std::strerror(errno);
+    const strategy::TableLoad load = strategy::readTableFile("coach.table", sharedModel());
+    EXPECT_FALSE(load.table);
+    EXPECT_EQ(GetParam().problem, load.problem);
+}
+
+const HostileFileCase hostileFiles[] = {
+    {"thirty_gigabytes_behind_a_good_header", [] { return headerThenSize(30ull << 30); },
+     TableProblem::Damaged},
+    {"two_gigabytes_behind_a_good_header", [] { return headerThenSize(2ull << 30); },
+     TableProblem::Damaged},
+    {"a_good_header_alone", [] { return headerThenSize(HeaderSize); }, TableProblem::Damaged},
+    {"a_good_table_one_byte_short",
+     [] {
+         writeFile("coach.table", strategy::formatTableFile(sampleTable(), rules()));
+         return ::truncate("coach.table",
+                           static_cast<off_t>(
+                               HeaderSize + ValueTable::byteCount(sharedModel().space()) - 1)) == 0;
+     },
+     TableProblem::Damaged},
+    {"a_pipe_nobody_writes", [] { return ::mkfifo("coach.table", 0600) == 0; },
+     TableProblem::NotATable},
+    {"half_a_header",
+     [] {
+         writeFile("coach.table", strategy::formatTableFile(sampleTable(), rules()).substr(0, 20));
+         return true;
+     },
+     TableProblem::NotATable},
+};
+INSTANTIATE_TEST_SUITE_P(Strategy, HostileTableFile, ::testing::ValuesIn(hostileFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TableFile, aMissingFileOrAFolderInItsPlaceGivesNoTable)
 {
     TempWorkDir dir;
-    EXPECT_EQ(TableProblem::Missing,
-              strategy::readTableFile("coach.table", sharedModel().space(), rules()).problem);
+    EXPECT_EQ(TableProblem::Missing, strategy::readTableFile("coach.table", sharedModel()).problem);
     std::filesystem::create_directory("coach.table");
-    const strategy::TableLoad folder =
-        strategy::readTableFile("coach.table", sharedModel().space(), rules());
+    const strategy::TableLoad folder = strategy::readTableFile("coach.table", sharedModel());
     EXPECT_FALSE(folder.table);
     EXPECT_EQ(TableProblem::Unreadable, folder.problem);
 }
@@ -118,7 +279,7 @@ TEST(TableFile, isWrittenWholeIntoFoldersMadeForTheUserAlone)
     TempWorkDir dir;
     const std::string path = (dir.path() / "cache/tumbo/coach.table").string();
     ASSERT_TRUE(strategy::writeTableFile(path, sampleTable(), rules()).ok());
-    EXPECT_TRUE(strategy::readTableFile(path, sharedModel().space(), rules()).table);
+    EXPECT_TRUE(strategy::readTableFile(path, sharedModel()).table);
     struct stat folder
     {
     };
@@ -153,6 +314,58 @@ TEST(TableFile, aFailedWriteLeavesTheOldFileAndSaysSo)
     EXPECT_FALSE(strategy::writeTableFile(path, sampleTable(), rules()).ok());
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ("old", readFile(path));
+}
+
+// Ends the copy in the middle of its write, as kill -9 would, leaving what it was writing.
+void endAtTheFirstMegabyte()
+{
+    const rlimit oneMegabyte{1 << 20, 1 << 20};
+    ::setrlimit(RLIMIT_FSIZE, &oneMegabyte);
+    std::signal(SIGXFSZ, [](int) { ::_exit(0); });
+}
+
+TEST(TableFile, whatAKilledWriteLeftIsRemovedAndTheOldTableStays)
+{
+    TempWorkDir dir;
+    const std::string old = strategy::formatTableFile(sampleTable(), rules()).substr(0, 100);
+    writeFile("coach.table", old);
+    ChildProcess copy([] {
+        endAtTheFirstMegabyte();
+        const Status written = strategy::writeTableFile("coach.table", sampleTable(), rules());
+        return "the write was not cut short: " + std::string(written.ok() ? "" : "not ") + "done";
+    });
+    ASSERT_TRUE(copy.started());
+    ASSERT_EQ("", copy.finish());
+    ASSERT_EQ(2u, filesIn(dir.path()).size()) << "the cut write left its file";
+
+    strategy::removeTableLeftovers("coach.table");
+
+    EXPECT_EQ(std::set<std::string>{"coach.table"}, filesIn(dir.path()));
+    EXPECT_EQ(old, readFile("coach.table"));
+}
+
+TEST(TableFile, aCopyStartingWhileAnotherWritesRemovesNoneOfItsFiles)
+{
+    TempWorkDir dir;
+    sampleTable();
+    const char* const Finished = "copy finished";
+    ChildProcess writer([Finished] {
+        std::string failure;
+        for (int round = 0; round < 6 && failure.empty(); ++round) {
+            const Status written = strategy::writeTableFile("coach.table", sampleTable(), rules());
+            if (!written.ok())
+                failure = written.error().systemText;
+        }
+        writeFile(Finished, "");
+        return failure;
+    });
+    ASSERT_TRUE(writer.started());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!std::filesystem::exists(Finished) && std::chrono::steady_clock::now() < deadline)
+        strategy::removeTableLeftovers("coach.table");
+    EXPECT_EQ("", writer.finish());
+    EXPECT_EQ((std::set<std::string>{"coach.table", Finished}), filesIn(dir.path()));
+    EXPECT_TRUE(strategy::readTableFile("coach.table", sharedModel()).table);
 }
 
 TEST(TableSources, takeTheFirstGoodTable)

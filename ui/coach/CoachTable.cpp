@@ -11,6 +11,9 @@ namespace tumbo {
 CoachTable::CoachTable(Sources sources, Compute compute, QObject* parent)
     : QObject(parent), m_sources(std::move(sources)), m_compute(std::move(compute))
 {
+    // A copy of the game killed while keeping a table leaves a table-sized file for good.
+    if (!m_sources.cacheFile.empty())
+        strategy::removeTableLeftovers(m_sources.cacheFile);
 }
 
 CoachTable::~CoachTable()

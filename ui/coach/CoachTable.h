@@ -42,6 +42,7 @@ public:
         Ready,
     };
 
+    // Removes what a table write cut short left beside the cache file.
     explicit CoachTable(Sources sources, Compute compute = strategy::computeTable,
                         QObject* parent = nullptr);
     // Stops a computation under way and waits for its thread.

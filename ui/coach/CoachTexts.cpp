@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CoachTexts.h"
 
+#include <QLocale>
 #include <QStringList>
+
+#include <cmath>
 
 namespace tumbo {
 
@@ -86,7 +89,35 @@ QString CoachTexts::decision(const strategy::Decision& decision)
 
 QString CoachTexts::points(double points)
 {
-    return QString::number(points, 'f', 2);
+    return QLocale().toString(points, 'f', 2);
+}
+
+QString CoachTexts::whole(int number)
+{
+    return QLocale().toString(number);
+}
+
+namespace {
+
+// The table keeps values to 1/65536 point: closer than this, two choices are alike.
+constexpr double Indistinct = 0.00005;
+
+QString difference(double points)
+{
+    return QLocale().toString(points, 'f', std::abs(points) < 0.005 ? 4 : 2);
+}
+
+} // namespace
+
+QString CoachTexts::againstBest(double below)
+{
+    return std::abs(below) < Indistinct ? tr("best") : difference(below);
+}
+
+QString CoachTexts::againstBestSpoken(double below)
+{
+    return std::abs(below) < Indistinct ? tr("best")
+                                        : tr("%1 below the best").arg(difference(-below));
 }
 
 } // namespace tumbo

@@ -5,6 +5,8 @@
 #include "CoachTexts.h"
 #include "Fonts.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -24,6 +26,7 @@ QTreeWidget* choiceList(QWidget* parent, const char* name, const QStringList& co
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->setFocusPolicy(Qt::StrongFocus);
     return list;
 }
 
@@ -39,6 +42,29 @@ void setText(QLabel* label, const QString& what, const QString& text)
 {
     label->setText(text);
     label->setAccessibleName(what + QStringLiteral(": ") + text);
+}
+
+// Every cell of a row tells a screen reader its column and its value; the first tells the
+// whole row.
+void describe(QTreeWidgetItem* item, const QString& row)
+{
+    const QTreeWidget* list = item->treeWidget();
+    item->setData(0, Qt::AccessibleTextRole, row);
+    for (int column = 1; column < list->columnCount(); ++column) {
+        const QString value = item->text(column);
+        item->setData(column, Qt::AccessibleTextRole,
+                      value.isEmpty()
+                          ? QString()
+                          : list->headerItem()->text(column) + QStringLiteral(": ") + value);
+    }
+}
+
+// Keys move through the list from its first row, which is not thereby chosen.
+void startKeysAtTop(QTreeWidget* list)
+{
+    if (list->topLevelItemCount() > 0)
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
+                                                QItemSelectionModel::NoUpdate);
 }
 
 } // namespace
@@ -67,6 +93,8 @@ void CoachWindow::buildControls()
     setFont(windowFont());
     auto* layout = new QVBoxLayout(this);
     m_lblSeat = line(this, "lblSeat");
+    m_lblExpectedCaption = line(this, "lblExpectedCaption");
+    m_lblExpectedCaption->setText(tr("Expected final score with best play from here:"));
     m_lblExpected = line(this, "lblExpected");
     QFont big = windowFont();
     big.setBold(true);
@@ -78,15 +106,16 @@ void CoachWindow::buildControls()
     m_pbTable->setObjectName(QStringLiteral("pbTable"));
     m_pbTable->setRange(0, 100);
     m_lstChoices =
-        choiceList(this, "lstChoices", {tr("Choice"), tr("Points now"), tr("Expected final")});
+        choiceList(this, "lstChoices",
+                   {tr("Choice"), tr("Points now"), tr("Expected final"), tr("Against best")});
     m_lblReview = line(this, "lblReview");
     m_lstReview =
         choiceList(this, "lstReview",
                    {tr("Turn"), tr("Moment"), tr("Choice made"), tr("Best choice"), tr("Lost")});
     m_lblLost = line(this, "lblLost");
-    const std::initializer_list<QWidget*> parts = {m_lblSeat,   m_lblExpected, m_lblMoment,
-                                                   m_lblTable,  m_pbTable,     m_lstChoices,
-                                                   m_lblReview, m_lstReview,   m_lblLost};
+    const std::initializer_list<QWidget*> parts = {
+        m_lblSeat, m_lblExpectedCaption, m_lblExpected, m_lblMoment, m_lblTable,
+        m_pbTable, m_lstChoices,         m_lblReview,   m_lstReview, m_lblLost};
     for (QWidget* part : parts)
         layout->addWidget(part);
     m_pbTable->hide();
@@ -191,7 +220,31 @@ void CoachWindow::follow(const strategy::PlaySnapshot& now, const QString& playe
 {
     m_now = now;
     m_player = player;
+    m_awaitingPlay = false;
+    // A window that held the game up and closed while the coach was not told stops holding it.
+    if (m_blocked && QApplication::activeModalWidget() == nullptr)
+        m_blocked = false;
     refresh();
+}
+
+void CoachWindow::setPlaySource(std::function<strategy::PlaySnapshot()> source)
+{
+    m_playSource = std::move(source);
+}
+
+bool CoachWindow::event(QEvent* event)
+{
+    // A modal window (the stat board at the end of a column, a question) holds the game up;
+    // what it leads to is not known until it closes.
+    if (event->type() == QEvent::WindowBlocked && !m_blocked) {
+        m_blocked = true;
+        refresh();
+    } else if (event->type() == QEvent::WindowUnblocked && m_blocked) {
+        m_blocked = false;
+        m_awaitingPlay = !m_playSource || !m_now || !(m_playSource() == *m_now);
+        refresh();
+    }
+    return QWidget::event(event);
 }
 
 void CoachWindow::advise(const QList<int>& dice)
@@ -215,6 +268,14 @@ void CoachWindow::refresh()
         return;
     }
     setText(m_lblSeat, tr("Seat"), tr("Seat %1: %2").arg(m_now->currentSeat).arg(m_player));
+    if (onHold()) {
+        setText(m_lblMoment, tr("Moment"),
+                tr("The advice waits until the game goes on: another window is open."));
+        setExpected(tr("waiting"));
+        m_lstChoices->setAccessibleName(tr("Choices: none while the advice waits"));
+        advise({});
+        return;
+    }
     setText(m_lblMoment, tr("Moment"), CoachTexts::moment(m_now->rollsLeft));
     if (!m_coach) {
         setExpected(QString());
@@ -236,18 +297,19 @@ void CoachWindow::showChoices(const strategy::PlaySnapshot& now)
         }
         m_turnStarted = seat;
     }
-    const auto add = [this](const QString& choice, const QString& pointsNow, double final) {
-        auto* item =
-            new QTreeWidgetItem(m_lstChoices, {choice, pointsNow, CoachTexts::points(final)});
-        item->setData(0, Qt::AccessibleTextRole,
-                      tr("%1, expected final %2").arg(choice, CoachTexts::points(final)));
+    struct Row
+    {
+        QString choice;
+        QString pointsNow; // empty before the last roll
+        double expectedFinal = 0;
     };
+    std::vector<Row> rows;
     if (now.rollsLeft > 0) {
         const std::vector<strategy::KeepChoice> keeps =
             m_coach->keepChoices(now.dice, now.colours, now.rollsLeft);
         for (std::size_t i = 0; i < keeps.size() && i < KeepChoicesShown; ++i)
-            add(CoachTexts::reroll(keeps[i].reroll), QString(), keeps[i].expectedFinal);
-        setExpected(CoachTexts::points(keeps.front().expectedFinal));
+            rows.push_back(
+                {CoachTexts::reroll(keeps[i].reroll), QString(), keeps[i].expectedFinal});
         QList<int> dice;
         for (int die = 1; die <= DieCount; ++die) {
             if (keeps.front().reroll[die])
@@ -258,11 +320,28 @@ void CoachWindow::showChoices(const strategy::PlaySnapshot& now)
         const std::vector<strategy::EntryChoice> entries =
             m_coach->entryChoices(now.dice, now.colours);
         for (const strategy::EntryChoice& entry : entries)
-            add(CoachTexts::entry(entry.row, entry.doubled), QString::number(entry.points),
-                entry.expectedFinal);
-        setExpected(CoachTexts::points(entries.front().expectedFinal));
+            rows.push_back({CoachTexts::entry(entry.row, entry.doubled),
+                            CoachTexts::whole(entry.points), entry.expectedFinal});
         advise({});
     }
+    const double best = rows.front().expectedFinal;
+    setExpected(CoachTexts::points(best));
+    for (const Row& row : rows) {
+        const double below = row.expectedFinal - best;
+        auto* item = new QTreeWidgetItem(m_lstChoices, {row.choice, row.pointsNow,
+                                                        CoachTexts::points(row.expectedFinal),
+                                                        CoachTexts::againstBest(below)});
+        const QString spoken =
+            row.pointsNow.isEmpty()
+                ? tr("%1, expected final %2, %3")
+                      .arg(row.choice, CoachTexts::points(row.expectedFinal),
+                           CoachTexts::againstBestSpoken(below))
+                : tr("%1, %2 points now, expected final %3, %4")
+                      .arg(row.choice, row.pointsNow, CoachTexts::points(row.expectedFinal),
+                           CoachTexts::againstBestSpoken(below));
+        describe(item, spoken);
+    }
+    startKeysAtTop(m_lstChoices);
     m_lstChoices->setAccessibleName(
         tr("Choices: best is %1")
             .arg(m_lstChoices->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString()));
@@ -296,21 +375,21 @@ void CoachWindow::fillReview()
             keep ? CoachTexts::reroll(costly.bestKeep.reroll)
                  : CoachTexts::entry(costly.bestEntry.row, costly.bestEntry.doubled);
         auto* item = new QTreeWidgetItem(
-            m_lstReview, {QString::number(d.turn), CoachTexts::moment(d.rollsLeft),
+            m_lstReview, {CoachTexts::whole(d.turn), CoachTexts::moment(d.rollsLeft),
                           CoachTexts::decision(d), best, CoachTexts::points(costly.loss)});
-        item->setData(0, Qt::AccessibleTextRole,
-                      tr("Turn %1, %2: %3 lost %4 against %5")
-                          .arg(d.turn)
-                          .arg(CoachTexts::moment(d.rollsLeft), CoachTexts::decision(d),
-                               CoachTexts::points(costly.loss), best));
+        describe(item, tr("Turn %1, %2: %3 lost %4 against %5")
+                           .arg(CoachTexts::whole(d.turn), CoachTexts::moment(d.rollsLeft),
+                                CoachTexts::decision(d), CoachTexts::points(costly.loss), best));
     }
+    startKeysAtTop(m_lstReview);
     setText(m_lblReview, tr("Review"), tr("Review of %1's game").arg(m_reviewPlayer));
     setText(m_lblLost, tr("Lost"),
             tr("Lost over the game: %1 points in %2 of %3 choices")
-                .arg(CoachTexts::points(review.totalLoss))
-                .arg(review.costly.size())
-                .arg(review.choices));
-    m_lstReview->setAccessibleName(tr("Costly choices: %1").arg(review.costly.size()));
+                .arg(CoachTexts::points(review.totalLoss),
+                     CoachTexts::whole(static_cast<int>(review.costly.size())),
+                     CoachTexts::whole(review.choices)));
+    m_lstReview->setAccessibleName(
+        tr("Costly choices: %1").arg(CoachTexts::whole(static_cast<int>(review.costly.size()))));
     m_lblReview->show();
     m_lstReview->show();
     m_lblLost->show();

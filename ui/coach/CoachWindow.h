@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
 
     // The game between two events; player is the name in the seat to play.
     void follow(const strategy::PlaySnapshot& now, const QString& player);
+    // The game as it stands at any moment: when a window that held the game up closes, the
+    // advice comes back at once if nothing has moved meanwhile, else with the next event.
+    void setPlaySource(std::function<strategy::PlaySnapshot()> source);
     // Options, Coach: shows the window beside the board, the table made ready on first need.
     void showCoach();
     // The review of a seat's game from its decisions; the window is shown for it.
@@ -47,6 +51,7 @@ signals:
     void rerollsAdvised(const QList<int>& dice);
 
 protected:
+    bool event(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -60,6 +65,7 @@ private:
     void advise(const QList<int>& dice);
     void fillReview();
     void setExpected(const QString& text);
+    bool onHold() const { return m_blocked || m_awaitingPlay; }
 
     CoachTable& m_table;
     std::optional<strategy::Coach> m_coach;
@@ -72,8 +78,14 @@ private:
     std::vector<strategy::Decision> m_reviewDecisions;
     bool m_reviewWanted = false;
     bool m_placed = false;
+    std::function<strategy::PlaySnapshot()> m_playSource;
+    // A stat board or a question is open: the advice shown may no longer apply.
+    bool m_blocked = false;
+    // It has closed, and the game moved meanwhile: the advice waits for the event to end.
+    bool m_awaitingPlay = false;
 
     QLabel* m_lblSeat = nullptr;
+    QLabel* m_lblExpectedCaption = nullptr;
     QLabel* m_lblExpected = nullptr;
     QLabel* m_lblMoment = nullptr;
     QLabel* m_lblTable = nullptr;

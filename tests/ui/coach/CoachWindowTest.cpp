@@ -3,6 +3,7 @@
 #include "ClickableWidgets.h"
 #include "Coach.h"
 #include "CoachTable.h"
+#include "CoachTexts.h"
 #include "Controls.h"
 #include "DecisionLog.h"
 #include "GameSnapshot.h"
@@ -10,7 +11,10 @@
 #include "TableFile.h"
 #include "WindowHarness.h"
 
+#include <QAccessible>
+#include <QDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -66,6 +70,7 @@ private:
     {
         m_table = std::make_unique<CoachTable>(std::move(sources), std::move(compute));
         m_coach = new CoachWindow(*m_table, &m_window->form());
+        m_coach->setPlaySource([this] { return strategy::snapshotOf(game()); });
         connect(&m_window->form(), &TForm1::played, m_coach, [this] { look(); });
         connect(m_coach, &CoachWindow::rerollsAdvised, &m_window->form(),
                 &TForm1::markDiceToRollAgain);
@@ -112,6 +117,39 @@ private:
     bool outlined(int die)
     {
         return m_window->find<PictureBox>(QStringLiteral("Image%1").arg(die))->outlined();
+    }
+    // What the coach shows while a modal window is open, as a player sees it: the number, the
+    // first listed choice, and whether any die is marked to roll again.
+    struct Shown
+    {
+        QString expected;
+        int choices = 0;
+        bool diceMarked = false;
+    };
+    Shown shown()
+    {
+        Shown now;
+        now.expected = inCoach<QLabel>("lblExpected")->text();
+        now.choices = inCoach<QTreeWidget>("lstChoices")->topLevelItemCount();
+        for (int die = 1; die <= DieCount; ++die)
+            now.diceMarked = now.diceMarked || outlined(die);
+        return now;
+    }
+    // Opens a modal window over the board, as the stat board at the end of a column or a
+    // question is; meanwhile runs the given moves of the game, which the coach only learns of
+    // through its play source until the event ends. What the coach showed while it was open.
+    Shown whileAModalWindowIsOpen(const std::function<void()>& meanwhile = {})
+    {
+        QDialog board(&m_window->form());
+        Shown during;
+        QTimer::singleShot(0, &board, [&] {
+            during = shown();
+            if (meanwhile)
+                meanwhile();
+            board.accept();
+        });
+        board.exec();
+        return during;
     }
 
 private slots:
@@ -252,8 +290,8 @@ private slots:
         m_computeMayEnd.set_value();
         waitReady();
         QVERIFY(!progress->isVisible());
-        const strategy::TableLoad kept = strategy::readTableFile(
-            cacheFile().toStdString(), m_model->space(), m_model->rulesFingerprint());
+        const strategy::TableLoad kept =
+            strategy::readTableFile(cacheFile().toStdString(), *m_model);
         QVERIFY(kept.table);
         QVERIFY(kept.table->bytes() == m_values->bytes());
         QVERIFY(
@@ -261,6 +299,186 @@ private slots:
             1);
         QCOMPARE(inCoach<QTreeWidget>("lstChoices")->topLevelItem(0)->text(0),
                  QStringLiteral("Roll dice 4 and 5 again"));
+    }
+
+    void captionsTheExpectedScoreAndShowsEachChoiceAgainstTheBest()
+    {
+        playEarlyTurns("66612 gpgpg");
+        writeTable(tableFile());
+        openCoach({{tableFile().toStdString()}, {}});
+        waitReady();
+
+        QLabel* caption = inCoach<QLabel>("lblExpectedCaption");
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->text(), QStringLiteral("Expected final score with best play from here:"));
+        QTreeWidget* list = inCoach<QTreeWidget>("lstChoices");
+        QCOMPARE(list->headerItem()->text(3), QStringLiteral("Against best"));
+        QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("best"));
+        const double best = list->topLevelItem(0)->text(2).toDouble();
+        for (int i = 1; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
+            const double below = item->text(3).toDouble();
+            QVERIFY2(item->text(3).startsWith(QLatin1Char('-')), qPrintable(item->text(3)));
+            // Each difference is told apart even where two decimals show none.
+            QVERIFY(item->text(3) != QStringLiteral("-0.00"));
+            QVERIFY(std::abs(item->text(2).toDouble() - best - below) <= 0.011);
+        }
+        // The screen reader hears every value of a row, and each cell with its column.
+        const QTreeWidgetItem* second = list->topLevelItem(1);
+        const QString spoken = second->data(0, Qt::AccessibleTextRole).toString();
+        QVERIFY2(spoken.contains(second->text(0)) && spoken.contains(second->text(2)) &&
+                     spoken.contains(second->text(3).mid(1) + QStringLiteral(" below the best")),
+                 qPrintable(spoken));
+        QCOMPARE(second->data(2, Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Expected final: ") + second->text(2));
+        QCOMPARE(inCoach<QLabel>("lblExpected")->accessibleName(),
+                 QStringLiteral("Expected final score: ") + list->topLevelItem(0)->text(2));
+    }
+
+    // Near-ties and exact ties as the coach writes them, and its numbers in the user's language.
+    void writesDifferencesAndNumbersAsTheLocaleDoes_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("below");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("the best") << "en_US" << 0.0 << "best"
+                                  << "best";
+        QTest::newRow("alike within what the table keeps") << "en_US" << -0.00001 << "best"
+                                                           << "best";
+        QTest::newRow("two hundredths") << "en_US" << -0.02 << "-0.02"
+                                        << "0.02 below the best";
+        QTest::newRow("less than a hundredth") << "en_US" << -0.0042 << "-0.0042"
+                                               << "0.0042 below the best";
+        QTest::newRow("German") << "de_DE" << -1.5 << "-1,50"
+                                << "1,50 below the best";
+    }
+    void writesDifferencesAndNumbersAsTheLocaleDoes()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, below);
+        QFETCH(QString, written);
+        QFETCH(QString, spoken);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QString text = CoachTexts::againstBest(below);
+        const QString words = CoachTexts::againstBestSpoken(below);
+        const QString points = CoachTexts::points(412.8912);
+        QLocale::setDefault(before);
+        QCOMPARE(text, written);
+        QCOMPARE(words, spoken);
+        QCOMPARE(points, locale == QLatin1String("de_DE") ? QStringLiteral("412,89")
+                                                          : QStringLiteral("412.89"));
+    }
+
+    void holdsItsAdviceWhileAModalWindowIsOpen()
+    {
+        playEarlyTurns("66612 gpgpg");
+        writeTable(tableFile());
+        openCoach({{tableFile().toStdString()}, {}});
+        waitReady();
+        const Shown advice = shown();
+        QVERIFY(advice.diceMarked && advice.choices > 0);
+
+        // A window that changes nothing: the advice comes back as it was when it closes.
+        const Shown during = whileAModalWindowIsOpen();
+        QCOMPARE(during.expected, QStringLiteral("waiting"));
+        QCOMPARE(during.choices, 0);
+        QVERIFY(!during.diceMarked);
+        QCOMPARE(shown().expected, advice.expected);
+        QVERIFY(shown().diceMarked);
+
+        // One over a game that moved meanwhile, as the end of a column does: the old advice
+        // does not come back; the game's next event brings the new.
+        whileAModalWindowIsOpen([this] { game().ImageClick(1); });
+        QCOMPARE(shown().expected, QStringLiteral("waiting"));
+        QCOMPARE(shown().choices, 0);
+        look();
+        QVERIFY(shown().choices > 0);
+        QVERIFY(shown().expected != QStringLiteral("waiting"));
+        QCOMPARE(inCoach<QLabel>("lblMoment")->text(), QStringLiteral("After the first roll"));
+    }
+
+    // What a screen reader is told a control, or a cell of a list, is called.
+    static QString spokenName(QObject* control)
+    {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+        return spoken != nullptr ? spoken->text(QAccessible::Name) : QStringLiteral("<none>");
+    }
+    static QString spokenCell(QTreeWidget* list, int row, int column)
+    {
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(list)->tableInterface();
+        QAccessibleInterface* cell = table != nullptr ? table->cellAt(row, column) : nullptr;
+        return cell != nullptr ? cell->text(QAccessible::Name) : QStringLiteral("<none>");
+    }
+
+    // Every list of the coach and of its review is reached with Tab, and its rows with the
+    // arrow keys, from the first; every value it shows, a screen reader hears.
+    void everyListIsReachedByKeys()
+    {
+        playEarlyTurns("66666 gpgpg");
+        writeTable(tableFile());
+        openCoach({{tableFile().toStdString()}, {}});
+        waitReady();
+        m_coach->showReview(QStringLiteral("Ann"), m_decisions.decisions(1));
+        QTreeWidget* choices = inCoach<QTreeWidget>("lstChoices");
+        QTreeWidget* review = inCoach<QTreeWidget>("lstReview");
+        QVERIFY(review->isVisible());
+        QList<QWidget*> reached;
+        for (QWidget* w = m_coach->nextInFocusChain(); w != m_coach; w = w->nextInFocusChain()) {
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                reached << w;
+        }
+        QVERIFY(reached.contains(choices));
+        QVERIFY(reached.contains(review));
+        for (QTreeWidget* list : {choices, review}) {
+            if (list->topLevelItemCount() < 2)
+                continue;
+            QCOMPARE(list->currentItem(), list->topLevelItem(0));
+            QVERIFY(list->selectedItems().isEmpty());
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(list->currentItem(), list->topLevelItem(1));
+        }
+        QVERIFY(review->accessibleName().startsWith(QStringLiteral("Costly choices: ")));
+
+        for (QLabel* label : m_coach->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                QVERIFY2(spokenName(label).contains(label->text()), qPrintable(label->text()));
+        }
+        for (QTreeWidget* list : {choices, review}) {
+            QVERIFY(list->topLevelItemCount() > 0);
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem* item = list->topLevelItem(row);
+                for (int column = 0; column < list->columnCount(); ++column) {
+                    const QString heard = spokenCell(list, row, column);
+                    QVERIFY2(heard.contains(item->text(column)), qPrintable(heard));
+                    if (column == 0) {
+                        // The first cell tells the whole row.
+                        for (int other = 1; other < list->columnCount(); ++other) {
+                            // A difference from the best is heard as how far below it lies.
+                            QString value = item->text(other);
+                            if (value.startsWith(QLatin1Char('-')))
+                                value.remove(0, 1);
+                            QVERIFY2(heard.contains(value), qPrintable(heard));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void removesWhatAKilledTableWriteLeftBesideTheCache()
+    {
+        QVERIFY(QDir().mkpath(m_files.filePath(QStringLiteral("cache/tumbo"))));
+        const QString leftover = cacheFile() + QStringLiteral(".a1B2c3");
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("TUMBOTBL");
+        file.close();
+        CoachTable table({{}, cacheFile().toStdString()});
+        QVERIFY(!QFile::exists(leftover));
     }
 
     void closesWithTheBoard()
