@@ -708,6 +708,10 @@ Spieler|Zum Spielen wählen</translation>
             <numerusform>Punkteverlauf von %1: %n Spiele, bestes Spiel %2, schwächstes Spiel %3, Schnitt %4</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Read: %1%</source>
+        <translation>Gelesen: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>tumbo::TAboutBox</name>

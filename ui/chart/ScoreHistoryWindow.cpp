@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "PlayerFiles.h"
 #include "ScoreHistoryChart.h"
+#include "Spoken.h"
 
 #include <QBoxLayout>
 #include <QCategoryAxis>
@@ -15,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineSeries>
+#include <QLocale>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -208,9 +211,11 @@ ScoreHistoryWindow::readInBackground(const std::string& playerName)
         if (progress == nullptr) {
             if (clock.elapsed() < ProgressDelayMs)
                 return;
-            progress = std::make_unique<QProgressDialog>(
-                tr("Reading the games of %1...").arg(QString::fromStdString(playerName)),
-                tr("Cancel"), 0, ProgressSteps, parentWidget());
+            const QString reading =
+                tr("Reading the games of %1...").arg(QString::fromStdString(playerName));
+            progress = std::make_unique<QProgressDialog>(reading, tr("Cancel"), 0, ProgressSteps,
+                                                         parentWidget());
+            progress->setAccessibleName(reading);
             progress->setObjectName(QStringLiteral("ReadingProgress"));
             progress->setWindowTitle(windowTitle());
             progress->setWindowModality(Qt::ApplicationModal);
@@ -226,7 +231,12 @@ ScoreHistoryWindow::readInBackground(const std::string& playerName)
             loop.quit();
         }
         const std::uint64_t of = size;
-        progress->setValue(of == 0 ? 0 : static_cast<int>(done * ProgressSteps / of));
+        const int steps = of == 0 ? 0 : static_cast<int>(done * ProgressSteps / of);
+        progress->setValue(steps);
+        // By whole percents: each new name is an event for the screen reader.
+        if (auto* bar = progress->findChild<QProgressBar*>())
+            Spoken::setName(bar,
+                            tr("Read: %1%").arg(QLocale().toString(steps * 100 / ProgressSteps)));
     });
     poll.start(PollMs);
     // Until the progress shows, the player's input waits: nothing may start over the read.
