@@ -6,7 +6,7 @@
 
 namespace tumbo {
 
-void ScoreHistoryTally::line(std::string_view text)
+void GameTally::line(std::string_view text)
 {
     const std::optional<int> score = parseScoreField(text);
     m_lastSum += score.value_or(0) - m_last[m_lastNext];
@@ -15,20 +15,26 @@ void ScoreHistoryTally::line(std::string_view text)
     if (!score)
         return;
 
-    ScoreHistory& history = m_history;
-    const std::size_t game = history.games();
-    history.scores.push_back(*score);
-    history.dates.push_back(parseRecordDate(text));
     m_sum += *score;
-    const auto count = static_cast<std::int64_t>(game + 1);
-    history.runningAverages.push_back(averageOf(m_sum, count));
-    history.lastTenAverages.push_back(count >= static_cast<std::int64_t>(LastGamesWindow)
-                                          ? averageOf(m_lastSum, LastGamesWindow)
-                                          : history.runningAverages.back());
-    if (!history.highGame || *score > history.scores[*history.highGame])
-        history.highGame = game;
-    if (!history.lowGame || *score < history.scores[*history.lowGame])
-        history.lowGame = game;
+    const auto count = static_cast<std::int64_t>(++m_games);
+    const Average running = averageOf(m_sum, count);
+    game({m_games - 1, *score, parseRecordDate(text), running,
+          count >= static_cast<std::int64_t>(LastGamesWindow)
+              ? averageOf(m_lastSum, LastGamesWindow)
+              : running});
+}
+
+void ScoreHistoryTally::game(const TalliedGame& game)
+{
+    ScoreHistory& history = m_history;
+    history.scores.push_back(game.score);
+    history.dates.push_back(game.date);
+    history.runningAverages.push_back(game.runningAverage);
+    history.lastTenAverages.push_back(game.lastTenAverage);
+    if (!history.highGame || game.score > history.scores[*history.highGame])
+        history.highGame = game.index;
+    if (!history.lowGame || game.score < history.scores[*history.lowGame])
+        history.lowGame = game.index;
 }
 
 ScoreHistory scoreHistoryOf(const std::vector<std::string>& lines)

@@ -34,25 +34,51 @@ struct ScoreHistory
     std::size_t games() const { return scores.size(); }
 };
 
-// Gathers a ScoreHistory from a history's lines, one at a time, oldest first. Each line needs
-// only its first HistoryRecordLength characters.
-class ScoreHistoryTally : public LineSink
+// One game with the figures that stand after it.
+struct TalliedGame
+{
+    std::size_t index = 0; // from 0, counting games only
+    int score = 0;
+    std::optional<CalendarDate> date;
+    Average runningAverage;
+    Average lastTenAverage;
+};
+
+// Works out each game's figures from a history's lines, one at a time, oldest first, and hands
+// them on. Each line needs only its first HistoryRecordLength characters.
+class GameTally : public LineSink
 {
 public:
     void line(std::string_view text) override;
-    const ScoreHistory& history() const { return m_history; }
-    // The history gathered; the tally is spent.
-    ScoreHistory take() { return std::move(m_history); }
+
+protected:
+    ~GameTally() = default;
+    virtual void game(const TalliedGame& game) = 0;
 
 private:
     static constexpr std::size_t LastGamesWindow = 10;
 
-    ScoreHistory m_history;
+    std::size_t m_games = 0;
     std::int64_t m_sum = 0;
     // The scores of the last lines by position, a damaged one as 0, the oldest at m_lastNext.
     std::array<int, LastGamesWindow> m_last{};
     std::size_t m_lastNext = 0;
     std::int64_t m_lastSum = 0;
+};
+
+// Gathers a ScoreHistory, every game of it.
+class ScoreHistoryTally : public GameTally
+{
+public:
+    const ScoreHistory& history() const { return m_history; }
+    // The history gathered; the tally is spent.
+    ScoreHistory take() { return std::move(m_history); }
+
+protected:
+    void game(const TalliedGame& game) override;
+
+private:
+    ScoreHistory m_history;
 };
 
 ScoreHistory scoreHistoryOf(const std::vector<std::string>& lines);

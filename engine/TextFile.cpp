@@ -54,7 +54,7 @@ WriteOutcome writeAll(int fd, std::string_view content)
 namespace {
 
 // Opens the file for reading, tells its size to sized and hands its content to block in pieces,
-// in order; false when the file does not exist.
+// in order, until block returns false; false when the file does not exist.
 template <typename Sized, typename Block>
 Result<bool> readBlocksIfPresent(const std::string& fileName, Sized sized, Block block)
 {
@@ -92,9 +92,8 @@ Result<bool> readBlocksIfPresent(const std::string& fileName, Sized sized, Block
             ::close(fd);
             return systemFailure(FailureKind::CannotRead, fileName, error);
         }
-        if (got == 0)
+        if (got == 0 || !block(std::string_view(buffer.data(), static_cast<std::size_t>(got))))
             break;
-        block(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     }
     ::close(fd);
     return true;
@@ -107,7 +106,10 @@ Result<std::optional<std::string>> readFileIfPresent(const std::string& fileName
     std::string content;
     const Result<bool> read = readBlocksIfPresent(
         fileName, [&content](std::size_t size) { content.reserve(size); },
-        [&content](std::string_view block) { content.append(block); });
+        [&content](std::string_view block) {
+            content.append(block);
+            return true;
+        });
     if (!read.ok())
         return Status::failure(read.error());
     if (!read.value())
@@ -171,10 +173,26 @@ Result<std::optional<std::string>> readSmallFileIfPresent(const std::string& fil
 Result<bool> readLinesIfPresent(const std::string& fileName, LineSink& sink,
                                 std::size_t headCharacters)
 {
+    return readLinesIfPresent(fileName, sink, headCharacters,
+                              [](std::uint64_t, std::uint64_t) { return true; });
+}
+
+Result<bool> readLinesIfPresent(const std::string& fileName, LineSink& sink,
+                                std::size_t headCharacters, const ReadProgress& progress)
+{
     LineSplitter lines(sink, headCharacters);
+    std::uint64_t size = 0;
+    std::uint64_t done = 0;
+    bool stopped = false;
     const Result<bool> read = readBlocksIfPresent(
-        fileName, [](std::size_t) {}, [&lines](std::string_view block) { lines.feed(block); });
-    if (read.ok())
+        fileName, [&size](std::size_t bytes) { size = bytes; },
+        [&](std::string_view block) {
+            lines.feed(block);
+            done += block.size();
+            stopped = !progress(done, size);
+            return !stopped;
+        });
+    if (read.ok() && !stopped)
         lines.finish();
     return read;
 }

@@ -5,6 +5,8 @@
 #include "LineSplitter.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,5 +49,12 @@ Result<std::optional<std::string>> readSmallFileIfPresent(const std::string& fil
 // a device or a pipe in its place holds no lines. Failures are readFileIfPresent's.
 Result<bool> readLinesIfPresent(const std::string& fileName, LineSink& sink,
                                 std::size_t headCharacters);
+
+// Told the bytes read so far and the file's size after each piece; false stops the read.
+using ReadProgress = std::function<bool(std::uint64_t done, std::uint64_t size)>;
+
+// As above, telling progress as it goes. A read that progress stopped hands on no last line.
+Result<bool> readLinesIfPresent(const std::string& fileName, LineSink& sink,
+                                std::size_t headCharacters, const ReadProgress& progress);
 
 } // namespace tumbo

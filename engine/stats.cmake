@@ -4,6 +4,8 @@
 target_sources(tumbo_engine PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ScoreHistory.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScoreHistory.h
+    ${CMAKE_CURRENT_LIST_DIR}/ScoreHistoryChart.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ScoreHistoryChart.h
     ${CMAKE_CURRENT_LIST_DIR}/StatFigures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StatFigures.h
 )

@@ -2,11 +2,13 @@
 // Any bytes as a history file, and as a history of whole records, in both modes of the stat board:
 // every figure is checked against what it means (an average is the nearest ten-thousandth of the
 // true quotient, the score needed lifts the average to the next whole number, ...), and every field
-// has its width.
+// has its width. The score chart read from the same bytes ends where the board stands, and its
+// reduced series keep what a line through them must show.
 #include "FuzzCheck.h"
 #include "LinePieces.h"
 
 #include "HistoryRecord.h"
+#include "ScoreHistoryChart.h"
 #include "StatFigures.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -247,6 +249,66 @@ void checkDates(const std::vector<std::string>& lines)
     }
 }
 
+// The points kept of a series: few, in the order of the games, from the first game to the last,
+// each with its own game's value, the highest and lowest values among them.
+void checkReduced(const tumbo::ReducedSeries& series, const std::vector<double>& values,
+                  std::size_t maxPoints)
+{
+    const std::vector<tumbo::SeriesPoint> points = series.points();
+    require(series.games() == values.size(), "the series counts its games");
+    require(points.size() <= maxPoints, "a series keeps at most its points");
+    require(points.empty() == values.empty(), "a series with games has points");
+    if (values.empty())
+        return;
+    require(points.front().game == 0 && points.back().game == values.size() - 1,
+            "a series runs from the first game to the last");
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        require(i == 0 || points[i - 1].game < points[i].game, "points follow the games");
+        require(points[i].value == values[points[i].game], "a point holds its game's value");
+    }
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    const auto holds = [&points](double value) {
+        return std::any_of(points.begin(), points.end(), [value](const tumbo::SeriesPoint& point) {
+            return point.value == value;
+        });
+    };
+    require(holds(*lowest) && holds(*highest), "the series keeps its highest and lowest");
+}
+
+void checkChart(std::string_view content, const std::vector<std::string>& lines)
+{
+    tumbo::ScoreChartTally tally;
+    tumbo::fuzz::splitInPieces(content, tally, tumbo::HistoryRecordLength);
+    const tumbo::ScoreChart chart = tally.take();
+    const std::optional<tumbo::StatFigures> board =
+        tumbo::computeStatFigures(lines, tumbo::StatMode::InGame);
+    require(static_cast<std::int64_t>(chart.games) == (board ? board->gamesPlayed : 0),
+            "the chart has the board's games");
+    std::vector<double> scores;
+    for (const std::string& line : lines) {
+        if (const std::optional<int> score = tumbo::parseScoreField(line))
+            scores.push_back(*score);
+    }
+    // Few points, so that short inputs are reduced too.
+    constexpr std::size_t FewPoints = 8;
+    tumbo::ReducedSeries few(FewPoints);
+    for (const double score : scores)
+        few.add(score);
+    checkReduced(few, scores, FewPoints);
+    checkReduced(chart.scores, scores, tumbo::MaxDrawnPoints);
+    if (chart.games == 0)
+        return;
+    require(chart.lastRunningAverage == board->averageNow, "the chart ends at the board's average");
+    require(chart.highGame.value == board->highGame->score &&
+                chart.lowGame.value == board->lowGame->score,
+            "the chart's high and low games are the board's");
+    // Every game's date is kept short of the drawing limit.
+    if (chart.games <= tumbo::MaxDrawnPoints)
+        require(chart.dates.near(chart.highGame.game).date == board->highGame->date &&
+                    chart.dates.near(chart.lowGame.game).date == board->lowGame->date,
+                "the chart dates its high and low games as the board does");
+}
+
 // A history of whole records made from compact bytes, so that long histories (the rounding of
 // an average over 32 games can end in an exact half) are as easy to reach as short ones.
 std::vector<std::string> madeHistory(FuzzedDataProvider& input)
@@ -281,6 +343,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const tumbo::StatMode mode : {tumbo::StatMode::AfterGame, tumbo::StatMode::InGame})
         require(tally.figures(mode) == tumbo::computeStatFigures(lines, mode),
                 "the figures read in one pass are the figures of the whole lines");
+
+    checkChart(content, lines);
 
     FuzzedDataProvider input(data, size);
     const std::vector<std::string> made = madeHistory(input);

@@ -746,8 +746,23 @@ Spieler|Zum Spielen wählen</translation>
         <translation>Spiele, älteste zuerst</translation>
     </message>
     <message>
-        <source>Score history of %1: %2 games, high game %3, low game %4, average %5</source>
-        <translation>Punkteverlauf von %1: %2 Spiele, bestes Spiel %3, schwächstes Spiel %4, Schnitt %5</translation>
+        <source>Reading the games of %1...</source>
+        <translation>Die Spiele von %1 werden gelesen …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Score history of %1: %n games, high game %2, low game %3, average %4</source>
+        <translation>
+            <numerusform>Punkteverlauf von %1: %n Spiel, bestes Spiel %2, schwächstes Spiel %3, Schnitt %4</numerusform>
+            <numerusform>Punkteverlauf von %1: %n Spiele, bestes Spiel %2, schwächstes Spiel %3, Schnitt %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read: %1%</source>
+        <translation>Gelesen: %1 %</translation>
     </message>
 </context>
 <context>

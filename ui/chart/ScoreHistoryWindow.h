@@ -2,9 +2,11 @@
 #pragma once
 
 #include "HistoryChart.h"
+#include "IoResult.h"
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 class QChartView;
@@ -12,7 +14,7 @@ class QPushButton;
 
 namespace tumbo {
 
-struct ScoreHistory;
+struct ScoreChart;
 
 // Options, Score History: every game of one player's history in order, with the running average
 // and the average of the last ten games, the high and low game marked and dates along the games.
@@ -27,11 +29,16 @@ public:
     void showHistory(const std::string& playerName) override;
 
     // Charts the player's history without showing it; false, after the message, when there is
-    // nothing to chart.
+    // nothing to chart or the player stopped the reading. A long history is read off the
+    // window's thread, its progress shown after a moment.
     bool load(const std::string& playerName);
 
 private:
-    void chart(const QString& playerName, const ScoreHistory& history);
+    static constexpr int ProgressSteps = 1000;
+
+    // None when the player stopped it.
+    Result<std::optional<ScoreChart>> readInBackground(const std::string& playerName);
+    void chart(const QString& playerName, const ScoreChart& history);
 
     QChartView* m_chartView = nullptr;
     QPushButton* m_btnOK = nullptr;

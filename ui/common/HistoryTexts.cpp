@@ -45,4 +45,12 @@ QString HistoryTexts::date(const std::optional<CalendarDate>& date)
                            shortFormatWithFullYear(locale));
 }
 
+QString HistoryTexts::average(Average average, bool padded)
+{
+    // The figure's own rounding, which Qt's would not reproduce; only the point is the locale's.
+    QString text =
+        QString::fromStdString(padded ? formatAverageIn9(average) : formatAverage(average));
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
 } // namespace tumbo

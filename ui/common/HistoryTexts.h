@@ -21,6 +21,10 @@ public:
 
     // A game's date in the locale's short format, the year in full; empty without a date.
     static QString date(const std::optional<CalendarDate>& date);
+
+    // An average with its four decimals after the locale's decimal point ("245,5000" in
+    // German); right-aligned in nine characters when padded, as the stat board's fields are.
+    static QString average(Average average, bool padded = false);
 };
 
 } // namespace tumbo

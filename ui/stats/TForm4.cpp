@@ -4,14 +4,13 @@
 #include "FailureText.h"
 #include "HistoryFile.h"
 #include "HistoryTexts.h"
-#include "JpegDecoder.h"
 #include "MessageBoxes.h"
 #include "PlayerFiles.h"
 #include "SoundEffects.h"
 #include "Spoken.h"
 #include "WindowColors.h"
 
-#include <QFileInfo>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -28,7 +27,8 @@ QString q(const std::string& text)
 
 } // namespace
 
-TForm4::TForm4(SoundGate& sounds, QWidget* parent) : LazyDialog(parent), m_sounds(sounds)
+TForm4::TForm4(SoundGate& sounds, QWidget* parent)
+    : LazyDialog(parent), m_sounds(sounds), m_pictures(PictureFrame * qApp->devicePixelRatio())
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(tr("Tumbo Stat Board"));
@@ -64,7 +64,7 @@ void TForm4::FormActivate()
     const QString name = q(m_playerName);
     m_lblPlayer->setText(name);
     Spoken::setName(m_lblPlayer, spokenPlayer(name));
-    showPicture(name);
+    showPicture(m_playerName);
 
     // A name that cannot name a file has no history to read.
     const Result<std::optional<StatFigures>> read =
@@ -95,17 +95,16 @@ QString TForm4::spokenPlayer(const QString& name)
     return Spoken::nameWithValue(tr("Player"), name);
 }
 
-void TForm4::showPicture(const QString& playerName)
+void TForm4::showPicture(const std::string& playerName)
 {
-    const std::string name = playerName.toStdString();
-    const QString file = q(pictureFileName(name));
-    m_imPlayer->clear();
-    m_imPlayer->hide();
-    if (!checkPlayerFileName(name).ok() || !QFileInfo::exists(file))
-        return;
-    const JpegResult picture = decodeJpegFile(file);
-    if (!picture.ok()) {
-        showMessageBox(this, QMessageBox::Critical, "ErrorBox", q(picture.error));
+    // A broken picture is reported once, not at every opening; until it is mended the place
+    // stays empty.
+    const PlayerPictures::Lookup picture = m_pictures.find(playerName);
+    if (picture.image.isNull()) {
+        m_imPlayer->clear();
+        m_imPlayer->hide();
+        if (!picture.error.empty())
+            showMessageBox(this, QMessageBox::Critical, "ErrorBox", q(picture.error));
         return;
     }
     m_imPlayer->setPixmap(QPixmap::fromImage(picture.image));
@@ -118,10 +117,10 @@ void TForm4::showFigures(const StatFigures& figures)
     setAfterGameControlsVisible(afterGame);
     m_edThisGame->setText(figures.thisGameScore ? q(formatWholeIn9(*figures.thisGameScore))
                                                 : QString());
-    m_edAvgBGm->setText(q(formatAverageIn9(figures.averageBefore)));
-    m_edAvgAfGm->setText(afterGame ? q(formatAverageIn9(figures.averageNow)) : QString());
+    m_edAvgBGm->setText(HistoryTexts::average(figures.averageBefore, true));
+    m_edAvgAfGm->setText(afterGame ? HistoryTexts::average(figures.averageNow, true) : QString());
     m_edScoreNeeded->setText(q(formatWholeIn9(figures.scoreNeeded)));
-    m_edAvgOverLastTen->setText(q(formatAverage(figures.lastTenAverage)));
+    m_edAvgOverLastTen->setText(HistoryTexts::average(figures.lastTenAverage));
     m_edTGRank->setText(figures.rank ? q(formatWholeIn9(*figures.rank)) : QString());
     m_edGmsPld->setText(q(formatWholeIn9(figures.gamesPlayed)));
     m_edHighGm->setText(figures.highGame ? q(formatWholeIn9(figures.highGame->score)) : QString());

@@ -4,8 +4,10 @@
 #include "StatFigures.h"
 
 #include "LazyDialog.h"
+#include "PlayerPictures.h"
 
 #include <QColor>
+#include <QSize>
 
 #include <string>
 
@@ -43,8 +45,11 @@ protected:
     void buildControls() override;
 
 private:
+    // The picture's place on the board.
+    static constexpr QSize PictureFrame{144, 144};
+
     static QString spokenPlayer(const QString& name);
-    void showPicture(const QString& playerName);
+    void showPicture(const std::string& playerName);
     void showFigures(const StatFigures& figures);
     void clearFigures();
     void setAfterGameControlsVisible(bool visible);
@@ -52,6 +57,7 @@ private:
     SoundGate& m_sounds;
     std::string m_playerName;
     StatMode m_mode = StatMode::InGame;
+    PlayerPictures m_pictures;
 
     QLabel* m_lblPlayer = nullptr;
     QLabel* m_imPlayer = nullptr;

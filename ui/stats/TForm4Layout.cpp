@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CaptionFit.h"
 #include "Fonts.h"
 #include "Labels.h"
 #include "Spoken.h"
@@ -81,11 +82,13 @@ void TForm4::buildControls()
         {nullptr, "Label10", QT_TR_NOOP("High game"), {123, 267, 66, 16}, againstField},
         {nullptr, "Label11", QT_TR_NOOP("Low game"), {127, 293, 62, 16}, againstField},
     };
+    QList<QLabel*> placedCaptions;
     for (const auto& c : captions) {
         QLabel* made = placeLabel(this, c.name, tr(c.caption), c.geometry, fieldFont());
         made->setAlignment(c.alignment);
         if (c.member != nullptr)
             this->*c.member = made;
+        placedCaptions << made;
     }
 
     const struct
@@ -128,7 +131,7 @@ void TForm4::buildControls()
 
     m_imPlayer = new QLabel(this);
     m_imPlayer->setObjectName(QStringLiteral("imPlayer"));
-    m_imPlayer->setGeometry(279, 76, 144, 144);
+    m_imPlayer->setGeometry(QRect(QPoint(279, 76), PictureFrame));
     m_imPlayer->setScaledContents(true);
     m_imPlayer->setAccessibleName(tr("Player picture"));
 
@@ -140,6 +143,9 @@ void TForm4::buildControls()
     m_button1->setAccessibleName(tr("OK"));
     m_button1->setDefault(true);
     connect(m_button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+
+    // The stand-in faces and the translations run wider than the captions were drawn for.
+    fitCaptions(placedCaptions);
 }
 
 } // namespace tumbo

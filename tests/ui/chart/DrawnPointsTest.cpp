@@ -9,10 +9,13 @@ using namespace tumbo;
 
 namespace {
 
+// The values taken one game at a time, as a history is read.
 QList<QPointF> drawn(const std::vector<double>& values, std::size_t maxPoints)
 {
-    return drawnPoints(
-        values.size(), [&values](std::size_t game) { return values[game]; }, maxPoints);
+    ReducedSeries series(maxPoints);
+    for (const double value : values)
+        series.add(value);
+    return drawnPoints(series);
 }
 
 } // namespace
@@ -30,19 +33,23 @@ private slots:
         QCOMPARE(drawn(eight, 8).size(), 8);
     }
 
-    // Each run of games keeps its first, lowest, highest and last, in the games' order.
+    // Each run of games keeps its first, lowest, highest and last, in the games' order. Eight
+    // points are two runs, made of the four runs of four games kept while reading.
     void manyGamesKeepEachRunsEndsAndExtremes_data()
     {
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QList<QPointF>>("points");
-        QTest::newRow("two runs of five")
+        QTest::newRow("a run of four and one of six")
             << QList<double>{5, 9, 1, 4, 6, 3, 3, 8, 3, 2}
-            << QList<QPointF>{{1, 5}, {2, 9}, {3, 1}, {5, 6}, {6, 3}, {8, 8}, {10, 2}};
+            << QList<QPointF>{{1, 5}, {2, 9}, {3, 1}, {4, 4}, {5, 6}, {8, 8}, {10, 2}};
         QTest::newRow("a run that is flat keeps its ends")
             << QList<double>{4, 4, 4, 4, 4, 0, 9, 1, 1, 1}
-            << QList<QPointF>{{1, 4}, {5, 4}, {6, 0}, {7, 9}, {10, 1}};
+            << QList<QPointF>{{1, 4}, {4, 4}, {5, 4}, {6, 0}, {7, 9}, {10, 1}};
         QTest::newRow("a lone spike survives") << QList<double>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 99}
-                                               << QList<QPointF>{{1, 1}, {6, 1}, {7, 1}, {12, 99}};
+                                               << QList<QPointF>{{1, 1}, {4, 1}, {5, 1}, {12, 99}};
+        QTest::newRow("equal extremes keep the earliest")
+            << QList<double>{2, 7, 7, 0, 5, 5, 5, 5, 5, 5}
+            << QList<QPointF>{{1, 2}, {2, 7}, {4, 0}, {5, 5}, {10, 5}};
     }
 
     void manyGamesKeepEachRunsEndsAndExtremes()

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "DrawnPoints.h"
 #include "ModalHelpers.h"
+#include "Translations.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -94,6 +95,32 @@ class ScoreHistoryWindowTest : public QObject
     QCategoryAxis* gamesAxis()
     {
         return qobject_cast<QCategoryAxis*>(chart()->axes(Qt::Horizontal).value(0));
+    }
+    // The score axis's labels from the bottom up, as its "%d" format writes each tick's value.
+    QStringList scoreLabels()
+    {
+        auto* axis = qobject_cast<QValueAxis*>(chart()->axes(Qt::Vertical).value(0));
+        if (axis == nullptr)
+            return {};
+        QList<double> ticks;
+        if (axis->tickType() == QValueAxis::TicksDynamic) {
+            const double step = axis->tickInterval();
+            const double anchor = axis->tickAnchor();
+            for (double tick = anchor + std::ceil((axis->min() - anchor) / step) * step;
+                 tick <= axis->max() + step * 1e-9; tick += step)
+                ticks << tick;
+        } else {
+            for (int tick = 0; tick < axis->tickCount(); ++tick)
+                ticks << axis->min() + tick * (axis->max() - axis->min()) / (axis->tickCount() - 1);
+        }
+        QStringList labels;
+        for (const double tick : ticks)
+            labels << QString::asprintf(qPrintable(axis->labelFormat()), qint64(tick));
+        return labels;
+    }
+    QString spokenChart()
+    {
+        return find<QChartView>(m_window, QStringLiteral("chartView"))->accessibleName();
     }
 
 private slots:
@@ -195,6 +222,70 @@ private slots:
         QCOMPARE(pointsOf(QStringLiteral("Low game")), (Points{{8, 3}}));
         // Every game of the one date: the date once.
         QCOMPARE(gamesAxis()->categoriesLabels(), QStringList{"1/2/2003"});
+    }
+
+    void scoreLabelsNeverRepeat_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("one game") << QByteArray("07/13/2014|20:15|  39\r\n") << 39 << 39;
+        QTest::newRow("one game of a point") << QByteArray("07/13/2014|20:15|   1\r\n") << 1 << 1;
+        QTest::newRow("one game of nought") << QByteArray("07/13/2014|20:15|   0\r\n") << 0 << 0;
+        QTest::newRow("two games a point apart")
+            << QByteArray("07/13/2014|20:15|  37\r\n07/14/2014|20:15|  38\r\n") << 37 << 38;
+        QTest::newRow("a wide range") << twelveLines() << 12 << 300;
+    }
+
+    void scoreLabelsNeverRepeat()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        writeHistory(QStringLiteral("Ann.DAT"), history);
+        QVERIFY(m_window->load("Ann"));
+        const QStringList labels = scoreLabels();
+        QVERIFY2(labels.size() >= 2, qPrintable(labels.join(", ")));
+        QVERIFY2(labels.size() <= 12, qPrintable(labels.join(", ")));
+        QVERIFY2(QSet<QString>(labels.begin(), labels.end()).size() == labels.size(),
+                 qPrintable(labels.join(", ")));
+        QVERIFY2(labels.first().toInt() <= low && labels.last().toInt() >= high,
+                 qPrintable(labels.join(", ")));
+        QVERIFY2(labels.first().toInt() >= 0, "no scores below nought");
+    }
+
+    void theDescriptionCountsGamesInTheLocalesWords_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<QString>("description");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QByteArray one = "07/13/2014|20:15| 240\r\n";
+        const QByteArray two = one + "07/14/2014|20:15| 251\r\n";
+        QTest::newRow("one game in German")
+            << german << one
+            << "Punkteverlauf von Ann: 1 Spiel, bestes Spiel 240, schwächstes Spiel 240, "
+               "Schnitt 240,0000";
+        QTest::newRow("two games in German")
+            << german << two
+            << "Punkteverlauf von Ann: 2 Spiele, bestes Spiel 251, schwächstes Spiel 240, "
+               "Schnitt 245,5000";
+        QTest::newRow("two games in English")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << two
+            << "Score history of Ann: 2 games, high game 251, low game 240, average 245.5000";
+    }
+
+    void theDescriptionCountsGamesInTheLocalesWords()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, history);
+        QFETCH(QString, description);
+        QLocale::setDefault(locale);
+        const Translations words(locale);
+        writeHistory(QStringLiteral("Ann.DAT"), history);
+        QVERIFY(m_window->load("Ann"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(spokenChart(), description);
     }
 
     void withNothingToChartTheStatBoardsMessageShows_data()

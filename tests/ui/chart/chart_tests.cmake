@@ -7,7 +7,7 @@ add_test(NAME drawn_points_test COMMAND drawn_points_test)
 
 add_executable(score_history_window_test ${CMAKE_CURRENT_LIST_DIR}/ScoreHistoryWindowTest.cpp)
 target_include_directories(score_history_window_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/ui/support)
-target_link_libraries(score_history_window_test PRIVATE tumbo_ui_chart Qt6::Test)
+target_link_libraries(score_history_window_test PRIVATE tumbo_ui_chart tumbo_translations Qt6::Test)
 add_test(NAME score_history_window_test COMMAND score_history_window_test)
 # The program's chart, loaded from its module; the test program itself links no Qt Charts.
 add_executable(lazy_history_chart_test ${CMAKE_CURRENT_LIST_DIR}/LazyHistoryChartTest.cpp)

@@ -3,6 +3,8 @@
 #include "Controls.h"
 #include "StatBoardWatch.h"
 #include "TForm1.h"
+#include "TestPictures.h"
+#include "Translations.h"
 #include "WindowHarness.h"
 #include "support/OrdinaryUser.h"
 
@@ -14,9 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace tumbo;
@@ -46,6 +53,39 @@ class TForm4Test : public QObject
     Q_OBJECT
 
 private:
+    // Whether the control's words show whole: a caption's letters within it, ink and all, and
+    // a field's figure within the room its frame leaves (its padding may scroll away).
+    static bool wordsAreWhole(const QWidget* control)
+    {
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            if (label->text().isEmpty())
+                return true;
+            const QFontMetrics metrics(label->font());
+            const QRect ink = metrics.boundingRect(label->text());
+            const int advance = metrics.horizontalAdvance(label->text());
+            const int needed = std::max(advance, ink.right() + 1) - std::min(0, ink.left());
+            return needed <= label->contentsRect().width() &&
+                   label->sizeHint().width() <= label->width();
+        }
+        if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
+            QStyleOptionFrame frame;
+            frame.initFrom(field);
+            frame.lineWidth =
+                field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field);
+            const QRect room =
+                field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field);
+            // Qt's own margin inside the contents, on either side.
+            constexpr int TextMargin = 2;
+            return QFontMetrics(field->font()).horizontalAdvance(field->text().trimmed()) <=
+                   room.width() - 2 * TextMargin;
+        }
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+            return QFontMetrics(button->font()).horizontalAdvance(shown) <= button->width() - 4;
+        }
+        return true;
+    }
+
     std::unique_ptr<WindowHarness> m_window;
     TForm4* m_board = nullptr;
     std::string m_player;
@@ -65,10 +105,11 @@ private:
         m_mode = gameIdle ? StatMode::AfterGame : StatMode::InGame;
     }
 
-    BoardSeen openBoard(CloseWith closeWith = CloseWith::OkButton)
+    BoardSeen openBoard(CloseWith closeWith = CloseWith::OkButton,
+                        const std::function<void()>& whileOpen = {})
     {
         return watchBoard(
-            m_board, [this] { m_board->showBoard(m_player, m_mode); }, closeWith);
+            m_board, [this] { m_board->showBoard(m_player, m_mode); }, closeWith, whileOpen);
     }
 
 private slots:
@@ -458,6 +499,146 @@ private slots:
         if (!reported.isEmpty())
             QVERIFY2(seen.boxes.first().contains(reported), qPrintable(seen.boxes.first()));
         QCOMPARE(seen.text.value("edThisGame"), QStringLiteral("      180"));
+    }
+
+    // What a picture file can be; each is opened twice, as a board opened at each turn would.
+    void picturesCostTheFrameAndAreReportedOncePerFile_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("shownSize");  // empty: no picture shown
+        QTest::addColumn<QString>("reported"); // at the first opening only; empty: none
+        QTest::newRow("a photo is decoded near the size of its frame")
+            << "Ann"
+            << "photo" << QSize(144, 144) << QString();
+        QTest::newRow("a 150-byte header claiming 8192 x 8192 costs an eighth of it")
+            << "Ann"
+            << "header" << QSize(1024, 1024) << QString();
+        QTest::newRow("a broken picture is reported at the first opening alone")
+            << "Ann"
+            << "broken" << QSize() << "Not a JPEG file";
+        QTest::newRow("a pipe in the picture's place is no picture")
+            << "Ann"
+            << "fifo" << QSize() << QString();
+        QTest::newRow("a folder in the picture's place is no picture")
+            << "Ann"
+            << "folder" << QSize() << QString();
+        QTest::newRow("a name that Qt would take for one of its resources")
+            << ":Ann"
+            << "photo" << QSize(144, 144) << QString();
+    }
+
+    void picturesCostTheFrameAndAreReportedOncePerFile()
+    {
+        QFETCH(QString, player);
+        QFETCH(QString, kind);
+        QFETCH(QSize, shownSize);
+        QFETCH(QString, reported);
+        // "./": Qt would take ":Ann.jpg" for one of its resources.
+        const QString file = QStringLiteral("./") + player + QStringLiteral(".jpg");
+        if (kind == "photo")
+            writeFile(file,
+                      encodeJpeg(1152, 1152, 3, JCS_RGB, [](int x, int y, unsigned char* rgb) {
+                          rgb[0] = static_cast<unsigned char>(x);
+                          rgb[1] = static_cast<unsigned char>(y);
+                          rgb[2] = 90;
+                      }));
+        else if (kind == "header")
+            writeFile(file, emptyScansJpeg(8192, 8192, 3, false));
+        else if (kind == "broken")
+            writeFile(file, "this is no picture");
+        else
+            QVERIFY(putNonPicture(kind, file));
+        writeFile(QStringLiteral("./") + player + QStringLiteral(".DAT"),
+                  "03/17/2026|20:15| 180\r\n");
+        seat(player.toStdString(), true);
+
+        for (const bool first : {true, false}) {
+            const BoardSeen seen = openBoard();
+            const QPixmap shown = find<QLabel>(m_board, "imPlayer")->pixmap();
+            QCOMPARE(seen.shown.value("imPlayer"), !shownSize.isEmpty());
+            QCOMPARE(seen.pictureLoaded ? shown.size() : QSize(), shownSize);
+            if (first && !reported.isEmpty()) {
+                QCOMPARE(seen.boxes.size(), 1);
+                QVERIFY2(seen.boxes.first().contains(reported), qPrintable(seen.boxes.first()));
+            } else {
+                QVERIFY2(seen.boxes.isEmpty(), qPrintable(seen.boxes.join('\n')));
+            }
+            QCOMPARE(seen.text.value("edThisGame"), QStringLiteral("      180"));
+        }
+    }
+
+    void aPictureChangedBetweenOpeningsShowsItsNewSelf()
+    {
+        writeFile("Ann.DAT", "03/17/2026|20:15| 180\r\n");
+        seat("Ann", true);
+        writeFile("Ann.jpg", "this is no picture");
+        QCOMPARE(openBoard().boxes.size(), 1);
+
+        // Written anew under another inode, as Choose Picture replaces a picture.
+        QVERIFY(QFile::remove("Ann.jpg"));
+        writeFile("Ann.jpg", encodeJpeg(64, 64, 1, JCS_GRAYSCALE,
+                                        [](int, int, unsigned char* grey) { *grey = 200; }));
+        const BoardSeen mended = openBoard();
+        QVERIFY2(mended.boxes.isEmpty(), qPrintable(mended.boxes.join('\n')));
+        QVERIFY(mended.pictureLoaded);
+        QVERIFY(mended.shown.value("imPlayer"));
+    }
+
+    // Every word on the board is whole in its control, and no control runs into another or out
+    // of the window: the stand-in faces and the German words run wider than the board was drawn
+    // for.
+    void noWordsOfTheBoardAreCut_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("gameIdle");
+        QTest::newRow("after a game") << UnitedStates << true;
+        QTest::newRow("during a game") << UnitedStates << false;
+        QTest::newRow("in German after a game")
+            << QLocale(QLocale::German, QLocale::Germany) << true;
+    }
+
+    void noWordsOfTheBoardAreCut()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, gameIdle);
+        QLocale::setDefault(locale);
+        // Before the board makes its controls, which it does when first shown.
+        const Translations words(locale);
+        writeFile("Ann.DAT", "12/17/2025|20:15| 240\r\n03/18/2026|21:40| 251\r\n");
+        seat("Ann", gameIdle);
+        QStringList cut;
+        openBoard(CloseWith::OkButton, [this, &cut] {
+            QList<QWidget*> shown;
+            for (QWidget* control : m_board->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isVisible())
+                    shown << control;
+            }
+            for (QWidget* control : shown) {
+                const QString name = control->objectName();
+                if (!m_board->rect().contains(control->geometry()))
+                    cut << name + " leaves the window";
+                for (QWidget* other : shown) {
+                    if (other != control && other->geometry().intersects(control->geometry()))
+                        cut << name + " runs into " + other->objectName();
+                }
+                if (!wordsAreWhole(control))
+                    cut << name + " cuts its words";
+            }
+        });
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
+
+    void averagesTakeTheLocalesDecimalPoint()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        writeFile("Ann.DAT", "12/17/2025|20:15| 240\r\n03/18/2026|21:40| 251\r\n");
+        seat("Ann", true);
+        const BoardSeen seen = openBoard();
+        QCOMPARE(seen.text.value("edAvgBGm"), QStringLiteral(" 240,0000"));
+        QCOMPARE(seen.text.value("edAvgAfGm"), QStringLiteral(" 245,5000"));
+        QCOMPARE(seen.text.value("edAvgOverLastTen"), QStringLiteral("245,5000"));
+        QCOMPARE(seen.spoken.value("edAvgAfGm"), QStringLiteral("Average now: 245,5000"));
     }
 
     void eitherWayOfClosingEndsTheBoard_data()
