@@ -166,7 +166,7 @@ QString TForm1::rollDiceCaption(RollDiceState state)
 void TForm1::setRollDiceState(RollDiceState state)
 {
     m_btnRollDice->setText(rollDiceCaption(state));
-    m_btnRollDice->setAccessibleName(BoardSpeech::rollDice(state));
+    Spoken::setName(m_btnRollDice, BoardSpeech::rollDice(state));
     if (state == RollDiceState::GameOver)
         m_news.gameOver = true;
     scheduleSettle();
