@@ -7,6 +7,7 @@
 #include "MessageBoxes.h"
 #include "PlayerFiles.h"
 #include "ScoreHistory.h"
+#include "WindowPlacement.h"
 
 #include <QBoxLayout>
 #include <QCategoryAxis>
@@ -119,6 +120,7 @@ ScoreHistoryWindow::ScoreHistoryWindow(QWidget* parent) : QDialog(parent)
     buttons->addWidget(m_btnOK);
     layout->addLayout(buttons);
     resize(720, 480);
+    placeOverOwner(this);
 }
 
 void ScoreHistoryWindow::showHistory(const std::string& playerName)

@@ -36,6 +36,8 @@ add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Spoken.h
     ${CMAKE_CURRENT_LIST_DIR}/WindowColors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowColors.h
+    ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.h
 )
 target_include_directories(tumbo_ui_common PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tumbo_ui_common PUBLIC tumbo_engine Qt6::Widgets)

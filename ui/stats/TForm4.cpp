@@ -10,6 +10,7 @@
 #include "SoundEffects.h"
 #include "Spoken.h"
 #include "WindowColors.h"
+#include "WindowPlacement.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -38,7 +39,7 @@ TForm4::TForm4(SoundGate& sounds, QWidget* parent) : LazyDialog(parent), m_sound
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(462, 414);
     WindowColors::paint(this, designColor());
-    move(167, 61);
+    placeOverOwner(this);
 }
 
 QColor TForm4::designColor()
