@@ -65,6 +65,13 @@ QString offCentre(const QWidget* window, const QWidget* owner)
            QStringLiteral(" is not centred over ") + describe(over);
 }
 
+// The build's table for the coach, where the build makes one.
+CoachTable::Sources coachTable()
+{
+    const std::string built = TUMBO_COACH_TABLE;
+    return built.empty() ? CoachTable::Sources{} : CoachTable::Sources{{built}, {}};
+}
+
 } // namespace
 
 // The program's windows on a screen of 1280 x 1024, at the scale this run is given (its ctest
@@ -113,9 +120,8 @@ private slots:
         givePicture(QStringLiteral("Bob"));
         m_settings =
             std::make_unique<QSettings>(QStringLiteral("tumbo.conf"), QSettings::IniFormat);
-        m_program =
-            std::make_unique<Program>(m_player, m_dice, m_clock, *m_settings, CoachTable::Sources{},
-                                      QStringList{QStringLiteral(TUMBO_CHART_MODULE_DIR)});
+        m_program = std::make_unique<Program>(m_player, m_dice, m_clock, *m_settings, coachTable(),
+                                              QStringList{QStringLiteral(TUMBO_CHART_MODULE_DIR)});
 
         // The first pick, checked as it opens over the board, seats Ann and Bob; while they play,
         // the pick cannot be asked for again.
@@ -191,6 +197,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QVERIFY2(offScreen(about).isEmpty(), qPrintable(offScreen(about)));
         QVERIFY2(offCentre(about, &board()).isEmpty(), qPrintable(offCentre(about, &board())));
+    }
+
+    // It stands beside the board, or as near as the screen allows.
+    void theCoachStandsWhollyOnTheScreen()
+    {
+        // Without the build's table the coach would work one out, minutes in a debug build.
+        if (coachTable().files.empty())
+            QSKIP("this build makes no table for the coach");
+        trigger(QStringLiteral("Coach"));
+        QWidget* coach = &m_program->coachWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(coach));
+        QVERIFY2(offScreen(coach).isEmpty(), qPrintable(offScreen(coach)));
     }
 };
 

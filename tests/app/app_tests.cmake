@@ -31,8 +31,12 @@ add_program_window_test(score_preview_setting_test ScorePreviewSettingTest.cpp)
 # on one of 1280 x 960, as a desktop's title bar and panel leave the board of the larger screen.
 add_program_window_test(windows_on_screen_test WindowsOnScreenTest.cpp)
 target_compile_definitions(windows_on_screen_test PRIVATE
+    TUMBO_COACH_TABLE="${TUMBO_COACH_TABLE}"
     TUMBO_CHART_MODULE_DIR="$<TARGET_FILE_DIR:tumbo_chart_module>")
 add_dependencies(windows_on_screen_test tumbo_chart_module)
+if(TUMBO_COACH_TABLE)
+    add_dependencies(windows_on_screen_test tumbo_coach_table)
+endif()
 foreach(run "1280x1024;1" "1280x1024;2" "1280x960;2")
     list(GET run 0 screen)
     list(GET run 1 scale)
