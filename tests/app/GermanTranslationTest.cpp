@@ -142,20 +142,28 @@ bool wordsFit(const QWidget* control)
     return true;
 }
 
-// The shown controls of a window whose words do not fit them, and the headings left of the
-// board that run under its first column.
+// The room the board's design leaves at least between a heading and the first column's frame.
+constexpr int HeadingClearance = 5;
+
+// The shown controls of a window whose words do not fit them or that stick out of what holds
+// them, and the headings left of the board that touch or run under its first column.
 void gatherOverflows(const QWidget* widget, const QString& where, QSet<QString>& overflows)
 {
     if (!widget->isVisible())
         return;
     if (!wordsFit(widget))
         overflows.insert(where);
-    const QWidget* board = widget->parentWidget();
+    const QWidget* holder = widget->parentWidget();
+    if (holder != nullptr && !widget->isWindow() &&
+        qobject_cast<const QLabel*>(widget) != nullptr &&
+        !holder->rect().contains(widget->geometry()))
+        overflows.insert(where + QStringLiteral(" cut at the edge"));
     const QWidget* firstColumn =
-        board != nullptr ? board->findChild<QWidget*>(QStringLiteral("P1Frame")) : nullptr;
+        holder != nullptr ? holder->findChild<QWidget*>(QStringLiteral("P1Frame")) : nullptr;
     if (firstColumn != nullptr && qobject_cast<const QLabel*>(widget) != nullptr &&
-        widget->x() < firstColumn->x() && widget->geometry().right() >= firstColumn->x())
-        overflows.insert(where + QStringLiteral(" under the board"));
+        widget->x() < firstColumn->x() &&
+        widget->geometry().adjusted(0, 0, HeadingClearance, 0).intersects(firstColumn->geometry()))
+        overflows.insert(where + QStringLiteral(" touching the board"));
     for (const QObject* child : widget->children()) {
         if (const auto* inner = qobject_cast<const QWidget*>(child))
             gatherOverflows(inner, where + QLatin1Char('/') + placeOf(inner), overflows);
@@ -317,6 +325,21 @@ class GermanTranslationTest : public QObject
             // The main window holds the windows over it: the board with its menus, the About
             // box and the coach, as a turn is under way.
             catchWords(QStringLiteral("game"))(&main);
+
+            // Both columns played to the end: each completed one opens its player's stat board
+            // with this game's figures, its rank among them.
+            modals.expect(QStringLiteral("Form4"), [&](QWidget* board) {
+                catchWords(QStringLiteral("stat board after a game"))(board);
+                click(find(board, QStringLiteral("Button1")));
+            });
+            modals.expect(QStringLiteral("Form4"),
+                          [](QWidget* board) { click(find(board, QStringLiteral("Button1"))); });
+            for (const char* row : {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "3K", "4K",
+                                    "FH", "Fl", "Str", "Tumbo", "Dumper", "Dumper", "Dumper"}) {
+                for (int seat = 1; seat <= 2; ++seat)
+                    click(find(&main, QStringLiteral("P%1%2").arg(seat).arg(QLatin1String(row))));
+            }
+            [&] { QVERIFY2(modals.settled(), qPrintable(modals.failures().join('\n'))); }();
         }
         QDir::setCurrent(previous);
         return seen;
@@ -337,9 +360,9 @@ private slots:
 
     void everyWindowWasSeenInBothLanguages()
     {
-        for (const char* moment :
-             {"pick", "no players", "missing pictures", "add players", "name refused",
-              "choose picture", "stat board", "score history", "colours", "abandon", "game"}) {
+        for (const char* moment : {"pick", "no players", "missing pictures", "add players",
+                                   "name refused", "choose picture", "stat board", "score history",
+                                   "colours", "abandon", "game", "stat board after a game"}) {
             const QString prefix = QString::fromLatin1(moment) + QLatin1Char('/');
             const auto caught = [&prefix](const Texts& texts) {
                 return std::any_of(texts.keyBegin(), texts.keyEnd(), [&prefix](const QString& key) {

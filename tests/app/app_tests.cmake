@@ -33,6 +33,25 @@ add_executable(command_line_test ${CMAKE_CURRENT_LIST_DIR}/CommandLineTest.cpp)
 target_link_libraries(command_line_test PRIVATE tumbo_entry Qt6::Test)
 add_test(NAME command_line_test COMMAND command_line_test)
 
+# Every window on a screen of 1280 x 1024, as it is and at twice the scale; and at twice the scale
+# on one of 1280 x 960, as a desktop's title bar and panel leave the board of the larger screen.
+add_program_window_test(windows_on_screen_test WindowsOnScreenTest.cpp)
+target_compile_definitions(windows_on_screen_test PRIVATE
+    TUMBO_COACH_TABLE="${TUMBO_COACH_TABLE}"
+    TUMBO_CHART_MODULE_DIR="$<TARGET_FILE_DIR:tumbo_chart_module>")
+add_dependencies(windows_on_screen_test tumbo_chart_module)
+if(TUMBO_COACH_TABLE)
+    add_dependencies(windows_on_screen_test tumbo_coach_table)
+endif()
+foreach(run "1280x1024;1" "1280x1024;2" "1280x960;2")
+    list(GET run 0 screen)
+    list(GET run 1 scale)
+    set(name windows_on_screen_test_${screen}_at_${scale}x)
+    add_test(NAME ${name} COMMAND windows_on_screen_test)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/Screen${screen}.json;QT_SCALE_FACTOR=${scale}")
+endforeach()
+
 # The whole program once in English and once in German; the coach's window too where the build
 # makes its table.
 add_program_window_test(german_translation_test GermanTranslationTest.cpp)

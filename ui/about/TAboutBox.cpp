@@ -5,13 +5,12 @@
 #include "JpegResource.h"
 #include "Labels.h"
 #include "WindowColors.h"
+#include "WindowPlacement.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QtGlobal>
 
 namespace tumbo {
@@ -47,6 +46,7 @@ TAboutBox::TAboutBox(QWidget* parent) : LazyDialog(parent)
     setModal(false);
     setFixedSize(512, 291);
     WindowColors::paint(this, designColor());
+    placeOverOwner(this);
 }
 
 void TAboutBox::buildControls()
@@ -137,12 +137,8 @@ void TAboutBox::AboutClick(const VersionInfo& info)
     fitWidthToText(m_version);
     // Decoded when first wanted, not at the program's start.
     showPicture(m_programIcon);
-    if (!isVisible()) {
-        centreOnScreen();
+    if (!isVisible())
         show();
-        // The window frame is known only once the window is up.
-        centreOnScreen();
-    }
     raise();
     activateWindow();
 }
@@ -150,18 +146,6 @@ void TAboutBox::AboutClick(const VersionInfo& info)
 void TAboutBox::OKButtonClick()
 {
     accept();
-}
-
-void TAboutBox::centreOnScreen()
-{
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 } // namespace tumbo

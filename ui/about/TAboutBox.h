@@ -35,7 +35,6 @@ protected:
 private:
     void buildPanel();
     void showPicture(QLabel* programIcon);
-    void centreOnScreen();
 
     QLabel* m_version = nullptr;
     QLabel* m_programIcon = nullptr;

@@ -8,6 +8,7 @@
 #include "PlayerFiles.h"
 #include "ScoreHistoryChart.h"
 #include "Spoken.h"
+#include "WindowPlacement.h"
 
 #include <QBoxLayout>
 #include <QCategoryAxis>
@@ -146,6 +147,7 @@ ScoreHistoryWindow::ScoreHistoryWindow(QWidget* parent) : QDialog(parent)
     buttons->addWidget(m_btnOK);
     layout->addLayout(buttons);
     resize(720, 480);
+    placeOverOwner(this);
 }
 
 void ScoreHistoryWindow::showHistory(const std::string& playerName)

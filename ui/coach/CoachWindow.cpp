@@ -4,13 +4,13 @@
 #include "CoachTable.h"
 #include "CoachTexts.h"
 #include "Fonts.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +75,7 @@ CoachWindow::CoachWindow(CoachTable& table, QWidget* board)
     setObjectName(QStringLiteral("CoachWindow"));
     setWindowTitle(tr("Coach"));
     resize(460, 520);
+    keepOnScreen(this);
     connect(&m_table, &CoachTable::computingStarted, this, &CoachWindow::showTablePreparing);
     connect(&m_table, &CoachTable::progressChanged, this, [this](double share) {
         if (m_pbTable == nullptr)
@@ -145,15 +146,8 @@ void CoachWindow::setExpected(const QString& text)
 void CoachWindow::showCoach()
 {
     if (!m_placed && parentWidget() != nullptr) {
-        // Beside the board, on its right, when the screen has room there.
-        const QRect board = parentWidget()->frameGeometry();
-        QPoint at = board.topRight() + QPoint(8, 0);
-        if (const QScreen* screen = parentWidget()->screen()) {
-            const QRect room = screen->availableGeometry();
-            if (at.x() + width() > room.right())
-                at.setX(std::max(room.left(), room.right() - width()));
-        }
-        move(at);
+        // Beside the board, on its right; where the screen has no room there, as near as it has.
+        move(parentWidget()->frameGeometry().topRight() + QPoint(8, 0));
         m_placed = true;
     }
     show();

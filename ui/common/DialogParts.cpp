@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "Labels.h"
 #include "WindowColors.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractItemView>
 #include <QDialog>
@@ -34,7 +35,7 @@ private:
 
 } // namespace
 
-void makeFixedDialog(QDialog* dialog, const QSize& clientSize, const QPoint& windowAt)
+void makeFixedDialog(QDialog* dialog, const QSize& clientSize)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -42,8 +43,7 @@ void makeFixedDialog(QDialog* dialog, const QSize& clientSize, const QPoint& win
     dialog->setFont(windowFont());
     dialog->setFixedSize(clientSize);
     dialog->setSizeGripEnabled(false);
-    // A position of its own keeps Qt from centring the dialog over the main window.
-    dialog->move(windowAt);
+    placeOverOwner(dialog);
 }
 
 QLabel* placeTitle(QWidget* parent, const QString& text, const QRect& geometry)

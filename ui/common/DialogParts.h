@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -13,9 +12,9 @@ class QWidget;
 
 namespace tumbo {
 
-// A dialog of fixed size with a system menu and a minimise box; at the given
-// window position, the client area sized as drawn.
-void makeFixedDialog(QDialog* dialog, const QSize& clientSize, const QPoint& windowAt);
+// A dialog of fixed size with a system menu and a minimise box, the client area sized as drawn;
+// it opens centred over the window it belongs to.
+void makeFixedDialog(QDialog* dialog, const QSize& clientSize);
 
 // The dialog's title in large blue lettering, centred in its box.
 QLabel* placeTitle(QWidget* parent, const QString& text, const QRect& geometry);

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tumbo_ui_common: what every window is built from: the design fonts, the window colours and the
 # fixed look, the program's title, labels, message boxes, the parts of a fixed dialog, the words
-# for what failed, for the computer players and for a player's history, and what screen readers
-# hear.
+# for what failed, for the computer players and for a player's history, what screen readers
+# hear, and where the windows stand on the screen.
 add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Announcer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Announcer.h
@@ -36,6 +36,8 @@ add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Spoken.h
     ${CMAKE_CURRENT_LIST_DIR}/WindowColors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowColors.h
+    ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.h
 )
 target_include_directories(tumbo_ui_common PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(tumbo_ui_common PUBLIC tumbo_engine Qt6::Widgets)

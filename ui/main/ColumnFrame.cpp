@@ -2,6 +2,7 @@
 #include "ColumnFrame.h"
 
 #include "BoardPalette.h"
+#include "Spoken.h"
 
 #include <QPainter>
 
@@ -15,9 +16,13 @@ ColumnFrame::ColumnFrame(QWidget* parent, int seat) : QWidget(parent), m_seat(se
 
 void ColumnFrame::setMark(Mark mark)
 {
+    // Set after every event of the board, mostly to what it was: a screen reader hears each
+    // change of name, so only a new mark makes one.
+    if (mark == m_mark)
+        return;
     m_mark = mark;
-    setAccessibleName(mark == Mark::Winner ? tr("Seat %1 wins").arg(m_seat)
-                                           : tr("Seat %1 to play").arg(m_seat));
+    Spoken::setName(this, mark == Mark::Winner ? tr("Seat %1 wins").arg(m_seat)
+                                               : tr("Seat %1 to play").arg(m_seat));
     setVisible(mark != Mark::None);
     update();
 }

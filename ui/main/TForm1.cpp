@@ -12,6 +12,7 @@
 #include "ScoreCellEdit.h"
 #include "SoundEffects.h"
 #include "Spoken.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,7 +60,7 @@ TForm1::TForm1(SoundGate& sounds)
     buildMenu();
     setTabOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(80, 43);
+    placeAtDesign(this, {80, 43});
     qApp->installEventFilter(this);
 }
 
@@ -166,7 +167,7 @@ QString TForm1::rollDiceCaption(RollDiceState state)
 void TForm1::setRollDiceState(RollDiceState state)
 {
     m_btnRollDice->setText(rollDiceCaption(state));
-    m_btnRollDice->setAccessibleName(BoardSpeech::rollDice(state));
+    Spoken::setName(m_btnRollDice, BoardSpeech::rollDice(state));
     if (state == RollDiceState::GameOver)
         m_news.gameOver = true;
     scheduleSettle();
@@ -257,7 +258,7 @@ QString TForm1::questionText(Question question)
 bool TForm1::ask(Question question)
 {
     QMessageBox box(QMessageBox::Question, tr("Confirm"), questionText(question),
-                    QMessageBox::Yes | QMessageBox::No);
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ConfirmBox"));
     // A stray Enter must not end the game and put it on every player's file.
     box.setDefaultButton(QMessageBox::No);
@@ -360,6 +361,7 @@ void TForm1::SColorClick()
     if (m_colorDialog == nullptr) {
         m_colorDialog = new QColorDialog(this);
         m_colorDialog->setObjectName(QStringLiteral("ColorDialog1"));
+        placeOverOwner(m_colorDialog);
     }
     if (m_colorDialog->exec() == QDialog::Accepted)
         m_windowColors.setAll(m_colorDialog->selectedColor());

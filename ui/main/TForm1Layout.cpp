@@ -33,6 +33,8 @@ int columnLeft(int seat)
 }
 // The left edge of the first column's frame, where the headings to its left must end.
 constexpr int FirstFrameLeft = 102;
+// The room the design leaves at least between a heading and that frame ("Grand Total").
+constexpr int HeadingClearance = 5;
 
 int cellTop(BoardRow row)
 {
@@ -67,11 +69,11 @@ const RowLabel rowLabels[] = {
     {BoardRow::Grand, "lblGrandTot", {28, 390}, 15},
 };
 
-// A heading left of the board ends before the board: one longer than the design's, as a
-// translation may be, moves left instead of running under the first column.
+// A heading left of the board ends clear of the board: one longer than the design's, as a
+// translation may be, moves left instead of touching or running under the first column.
 void keepLeftOfTheBoard(QLabel* heading)
 {
-    const int overrun = heading->x() + heading->width() - FirstFrameLeft;
+    const int overrun = heading->x() + heading->width() + HeadingClearance - FirstFrameLeft;
     if (overrun > 0)
         heading->move(heading->x() - overrun, heading->y());
 }

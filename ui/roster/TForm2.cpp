@@ -33,7 +33,7 @@ TForm2::TForm2(QWidget* parent) : LazyDialog(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Get player names"));
-    makeFixedDialog(this, {393, 279}, {135, 48});
+    makeFixedDialog(this, {393, 279});
     for (int box = 1; box <= MaxSeats; ++box)
         m_lists[box] = new PickBoxModel(m_names, this);
 }

@@ -16,6 +16,7 @@
 #include "RosterListModel.h"
 #include "TextCut.h"
 #include "WindowColors.h"
+#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -71,7 +72,7 @@ TForm3::TForm3(QWidget* parent) : LazyDialog(parent), m_names(new RosterListMode
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(tr("Add Tumbo Player Names"));
-    makeFixedDialog(this, {436, 279}, {152, 124});
+    makeFixedDialog(this, {436, 279});
     FormCreate();
 }
 
@@ -239,6 +240,7 @@ void TForm3::btnChoosePictureClick()
     QFileDialog chooser(this, tr("Choose a Picture for %1").arg(QString::fromStdString(player)),
                         m_pictureFolder);
     chooser.setObjectName(QStringLiteral("ChoosePictureDialog"));
+    placeOverOwner(&chooser);
     chooser.setFileMode(QFileDialog::ExistingFile);
     chooser.setNameFilters(pictureFilters());
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())

@@ -9,6 +9,7 @@
 #include "SoundEffects.h"
 #include "Spoken.h"
 #include "WindowColors.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -38,7 +39,7 @@ TForm4::TForm4(SoundGate& sounds, QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(462, 414);
     WindowColors::paint(this, designColor());
-    move(167, 61);
+    placeOverOwner(this);
 }
 
 QColor TForm4::designColor()

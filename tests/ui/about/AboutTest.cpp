@@ -330,8 +330,9 @@ private slots:
         QTEST(find<QLabel>(QStringLiteral("Version"))->text(), "line");
     }
 
-    void boxIsAFixedGreenWindowInTheScreenCentre()
+    void boxIsAFixedGreenWindowCentredOverTheBoard()
     {
+        QVERIFY(m_window->showExposed());
         m_box->AboutClick(makeVersionInfo(1, 4, 0, 3, "Tumbo"));
         QVERIFY(QTest::qWaitForWindowExposed(m_box));
         QCOMPARE(m_box->size(), QSize(512, 291));
@@ -340,14 +341,14 @@ private slots:
         QCOMPARE(m_box->palette().color(QPalette::Window), TAboutBox::designColor());
         QVERIFY(find<QPushButton>(QStringLiteral("OKButton"))->isDefault());
 
-        const QPoint screenCentre = m_box->screen()->availableGeometry().center();
+        const QPoint boardCentre = m_window->form().frameGeometry().center();
         const QPoint boxCentre = m_box->frameGeometry().center();
-        QVERIFY2((boxCentre - screenCentre).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("box centre %1,%2, screen centre %3,%4")
+        QVERIFY2((boxCentre - boardCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box centre %1,%2, board centre %3,%4")
                                 .arg(boxCentre.x())
                                 .arg(boxCentre.y())
-                                .arg(screenCentre.x())
-                                .arg(screenCentre.y())));
+                                .arg(boardCentre.x())
+                                .arg(boardCentre.y())));
     }
 
     void panelFollowsTheWindowColour()

@@ -15,7 +15,7 @@ add_test(NAME die_faces_test COMMAND die_faces_test)
 set_tests_properties(die_faces_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The board beyond the game's own texts: keys, looks and what screen readers hear.
-foreach(board_test BoardKeyboardTest BoardLookTest BoardSpeechTest)
+foreach(board_test BoardKeyboardTest BoardLookTest BoardRenamingTest BoardSpeechTest)
     string(REGEX REPLACE "([a-z])([A-Z])" "\\1_\\2" target ${board_test})
     string(TOLOWER ${target} target)
     add_executable(${target} ${CMAKE_CURRENT_LIST_DIR}/${board_test}.cpp

@@ -218,7 +218,6 @@ private slots:
         QCOMPARE(m_pick->windowTitle(), QStringLiteral("Get player names"));
         QCOMPARE(m_pick->size(), QSize(393, 279));
         QCOMPARE(m_pick->minimumSize(), m_pick->maximumSize());
-        QCOMPARE(m_pick->pos(), QPoint(135, 48));
         QCOMPARE(TForm2::designColor(), QColor(192, 192, 192));
         QCOMPARE(QApplication::focusWidget(), find(m_pick.get(), "btnExit"));
         for (int n = 1; n <= 6; ++n) {

@@ -612,7 +612,6 @@ private slots:
         QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Add Tumbo Player Names"));
         QCOMPARE(m_dialog->size(), QSize(436, 279));
         QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
-        QCOMPARE(m_dialog->pos(), QPoint(152, 124));
         QCOMPARE(TForm3::designColor(), QColor(255, 0, 0));
         QVERIFY(control<QPushButton>("btnAddPlayerName")->isDefault());
         QCOMPARE(QApplication::focusWidget(), control("Edit1"));

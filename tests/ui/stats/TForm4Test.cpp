@@ -170,7 +170,6 @@ private slots:
         QCOMPARE(m_board->windowTitle(), QStringLiteral("Tumbo Stat Board"));
         QCOMPARE(m_board->size(), QSize(462, 414));
         QCOMPARE(m_board->minimumSize(), m_board->maximumSize());
-        QCOMPARE(m_board->pos(), QPoint(167, 61));
         QVERIFY(!(m_board->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(m_board->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(m_board->windowFlags() & Qt::WindowContextHelpButtonHint));
