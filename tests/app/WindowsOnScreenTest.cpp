@@ -4,6 +4,7 @@
 #include "Program.h"
 #include "RecordingPlayer.h"
 #include "RosterFiles.h"
+#include "SettingsFile.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedDice.h"
 
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,7 +86,7 @@ class WindowsOnScreenTest : public QObject
     FixedClock m_clock;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previous;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<SettingsFile> m_settings;
     std::unique_ptr<Program> m_program;
     std::unique_ptr<ModalAnswers> m_modals;
 
@@ -118,8 +118,7 @@ private slots:
         writeFile(QStringLiteral("Ann.DAT"), "03/16/2026|20:15| 180\r\n03/17/2026|20:15| 231\r\n");
         givePicture(QStringLiteral("Ann"));
         givePicture(QStringLiteral("Bob"));
-        m_settings =
-            std::make_unique<QSettings>(QStringLiteral("tumbo.conf"), QSettings::IniFormat);
+        m_settings = std::make_unique<SettingsFile>(QStringLiteral("tumbo.conf"));
         m_program = std::make_unique<Program>(m_player, m_dice, m_clock, *m_settings, coachTable(),
                                               QStringList{QStringLiteral(TUMBO_CHART_MODULE_DIR)});
 
