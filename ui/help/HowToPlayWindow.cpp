@@ -6,6 +6,7 @@
 #include "Passage.h"
 #include "RuleFigures.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -14,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tumbo {
 
 namespace {
@@ -21,6 +24,27 @@ namespace {
 // The share of the table's width each column but the last takes; the last takes the rest.
 const QList<double> RowColumnShares = {0.15, 0.25, 0.27};
 const QList<double> KeyColumnShares = {0.34};
+
+// The view follows Tab. A table it reaches shows whole, or from its top when it is taller than
+// the view, where the toolkit would show only the cell the arrows start from.
+class RulesArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!QScrollArea::focusNextPrevChild(next))
+            return false;
+        if (auto* table = qobject_cast<QTableWidget*>(focusWidget())) {
+            const int shown = std::min(table->height(), viewport()->height());
+            const QPoint top = table->mapTo(widget(), QPoint(0, 0));
+            ensureVisible(top.x(), top.y() + shown / 2, 0, (shown + 1) / 2);
+        }
+        return true;
+    }
+};
 
 } // namespace
 
@@ -41,7 +65,7 @@ void HowToPlayWindow::buildControls()
     setFont(designFont(QStringLiteral("DejaVu Sans"), 13));
     auto* layout = new QVBoxLayout(this);
 
-    m_scroll = new QScrollArea(this);
+    m_scroll = new RulesArea(this);
     m_scroll->setObjectName(QStringLiteral("RulesArea"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -170,6 +194,11 @@ void HowToPlayWindow::keepCellInView(QTableWidget* table, int row, int column)
 void HowToPlayWindow::showRules()
 {
     show();
+    // The tables learn their heights from their widths as the text is laid out, which lays it
+    // out again: done now, the text is whole before anyone reads it.
+    for (int pass = 0;
+         pass < 3 && m_content->height() < m_content->heightForWidth(m_content->width()); ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     raise();
     activateWindow();
 }

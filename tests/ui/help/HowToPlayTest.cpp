@@ -454,15 +454,21 @@ private slots:
         const QWidget* area = control<QScrollArea>("RulesArea")->viewport();
         while (focus != nullptr && focus != control("btnClose") && stops.size() < 100) {
             stops << focus;
-            // A table shows the cell the arrows start from.
-            const auto* table = qobject_cast<QTableWidget*>(focus);
-            const QRect shown =
-                table != nullptr
-                    ? QRect(table->viewport()->mapTo(
-                                area, table->visualItemRect(table->currentItem()).topLeft()),
-                            table->visualItemRect(table->currentItem()).size())
-                    : QRect(focus->mapTo(area, QPoint(0, 0)), focus->size());
-            QVERIFY2(area->rect().contains(shown), qPrintable(focus->objectName()));
+            // A table shows whole where the view has room for it, and always the cell the
+            // arrows start from.
+            QRect shown(focus->mapTo(area, QPoint(0, 0)), focus->size());
+            if (const auto* table = qobject_cast<QTableWidget*>(focus)) {
+                const QRect cell = table->visualItemRect(table->currentItem());
+                if (shown.height() > area->height())
+                    shown = QRect(table->viewport()->mapTo(area, cell.topLeft()), cell.size());
+            }
+            QVERIFY2(area->rect().contains(shown), qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6")
+                                                                  .arg(focus->objectName())
+                                                                  .arg(shown.x())
+                                                                  .arg(shown.y())
+                                                                  .arg(shown.width())
+                                                                  .arg(shown.height())
+                                                                  .arg(area->height())));
             QTest::keyClick(focus, Qt::Key_Tab);
             focus = QApplication::focusWidget();
         }
