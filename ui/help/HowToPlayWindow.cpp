@@ -21,9 +21,15 @@ namespace tumbo {
 
 namespace {
 
-// The share of the table's width each column but the last takes; the last takes the rest.
-const QList<double> RowColumnShares = {0.15, 0.25, 0.27};
-const QList<double> KeyColumnShares = {0.34};
+// The share of the table's width a column takes, but for the last, which takes the rest.
+double columnShare(const QTableWidget* table, int column)
+{
+    static constexpr double rows[] = {0.15, 0.25, 0.27};
+    static constexpr double keys[] = {0.34};
+    if (table->columnCount() == 2)
+        return column < 1 ? keys[column] : 0.0;
+    return column < 3 ? rows[column] : 0.0;
+}
 
 // The view follows Tab. A table it reaches shows whole, or from its top when it is taller than
 // the view, where the toolkit would show only the cell the arrows start from.
@@ -165,12 +171,11 @@ bool HowToPlayWindow::eventFilter(QObject* watched, QEvent* event)
 // whole, without scrolling of its own, and the window scrolls it with the rest.
 void HowToPlayWindow::fitTable(QTableWidget* table, int tableWidth)
 {
-    const QList<double>& shares = table->columnCount() == 2 ? KeyColumnShares : RowColumnShares;
     const int width = tableWidth - 2 * table->frameWidth();
     int left = width;
     for (int column = 0; column < table->columnCount(); ++column) {
         const bool last = column == table->columnCount() - 1;
-        const int share = last ? left : static_cast<int>(width * shares.value(column));
+        const int share = last ? left : static_cast<int>(width * columnShare(table, column));
         table->horizontalHeader()->resizeSection(column, share);
         left -= share;
     }

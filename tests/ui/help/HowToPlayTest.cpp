@@ -437,8 +437,12 @@ private slots:
         QCOMPARE(rows->rowCount(), enterable().size());
         QCOMPARE(rows->columnCount(), 4);
         QAccessibleTableCellInterface* fullHouse = rows->cellAt(8, 3)->tableCellInterface();
-        QCOMPARE(fullHouse->columnHeaderCells().size(), 1);
-        QCOMPARE(spokenName(fullHouse->columnHeaderCells().first()), QStringLiteral("For example"));
+        // The toolkit hands out new header cells; registered, it deletes them with the table.
+        const QList<QAccessibleInterface*> headers = fullHouse->columnHeaderCells();
+        for (QAccessibleInterface* header : headers)
+            QAccessible::registerAccessibleInterface(header);
+        QCOMPARE(headers.size(), 1);
+        QCOMPARE(spokenName(headers.first()), QStringLiteral("For example"));
         QCOMPARE(spokenName(rows->cellAt(8, 0)), QStringLiteral("Full House"));
         QCOMPARE(spokenName(rows->cellAt(8, 3)), table("tblRows")->item(8, 3)->text());
     }
