@@ -38,6 +38,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
         DisplayStatBoardClick(m_form4, m_game);
     };
     commands.scoreHistory = [this] { ScoreHistory1Click(m_scoreHistory, m_game); };
+    commands.howToPlay = [this] { m_howToPlay.showRules(); };
     commands.about = [this] { m_aboutBox.AboutClick(m_version); };
     commands.coach = [this] {
         m_coach.showCoach();

@@ -8,6 +8,7 @@
 #include "DecisionLog.h"
 #include "FixedLook.h"
 #include "Game.h"
+#include "HowToPlayWindow.h"
 #include "LazyHistoryChart.h"
 #include "SoundEffects.h"
 #include "TAboutBox.h"
@@ -65,6 +66,7 @@ private:
     Game m_game;
     TForm2 m_form2{&m_form1};
     TAboutBox m_aboutBox{&m_form1};
+    HowToPlayWindow m_howToPlay{&m_form1};
     TForm3 m_form3{&m_form1};
     TForm4 m_form4{m_sounds, &m_form1};
     CoachTable m_coachTable;

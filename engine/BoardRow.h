@@ -7,6 +7,7 @@ namespace tumbo {
 
 inline constexpr int MaxSeats = 6;
 inline constexpr int DieCount = 5;
+inline constexpr int RollsPerTurn = 3;
 inline constexpr int RowCount = 17;
 inline constexpr int DumpersPerGame = 3;
 

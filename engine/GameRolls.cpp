@@ -51,7 +51,7 @@ void Game::RollDice()
             m_state.RollFlags[n] = 0;
         }
     }
-    if (m_state.RollCount == 3) {
+    if (m_state.RollCount == RollsPerTurn) {
         setRollDice(RollDiceState::ToBoard, false);
         ResetRollFlags();
     }

@@ -378,6 +378,333 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>HowToPlayTexts</name>
+    <message>
+        <source>How to Play Tumbo</source>
+        <translation>Tumbo-Spielanleitung</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>Das Spiel</translation>
+    </message>
+    <message>
+        <source>Tumbo is a dice game for 1 to %1 players at one computer. Each player has a seat and a column of the score board, and the seats take turns in seat order.</source>
+        <translation>Tumbo ist ein Würfelspiel für 1 bis %1 Spieler an einem Computer. Jeder Spieler hat einen Sitz und eine Spalte der Tafel, und die Sitze kommen der Reihe nach an den Zug.</translation>
+    </message>
+    <message>
+        <source>A turn begins with a roll of all %1 dice; each die shows its number in green or pink. Pick the dice you want to roll again, by clicking them or pressing their numbers, and press Roll Dice: a turn has at most %2 rolls. Then enter the dice in a free row of your column: click the row, or move to it with the arrow keys and press Space. Any row takes any dice: where they do not fit, they score 0.</source>
+        <translation>Ein Zug beginnt mit einem Wurf aller %1 Würfel; jeder Würfel zeigt seine Zahl in Grün oder Rosa. Wählen Sie die Würfel, die Sie neu werfen wollen, per Klick oder mit ihrer Zahl, und drücken Sie Würfeln: ein Zug hat höchstens %2 Würfe. Dann tragen Sie die Würfel in eine freie Zeile Ihrer Spalte ein: klicken Sie die Zeile an, oder gehen Sie mit den Pfeiltasten dorthin und drücken Sie die Leertaste. Jede Zeile nimmt jeden Wurf: wo die Würfel nicht passen, zählen sie 0.</translation>
+    </message>
+    <message>
+        <source>The rows</source>
+        <translation>Die Zeilen</translation>
+    </message>
+    <message>
+        <source>Every row but the Dumper takes one entry a game. The dice count sorted from high to low, and in Flush and Straight their colours count too.</source>
+        <translation>Jede Zeile außer dem Abwurf nimmt einen Eintrag pro Spiel. Die Würfel zählen von hoch nach niedrig sortiert, und bei Flush und Straße zählen auch ihre Farben.</translation>
+    </message>
+    <message>
+        <source>The Tumbo bonus</source>
+        <translation>Der Tumbo-Bonus</translation>
+    </message>
+    <message>
+        <source>Every further five of a kind, entered in another row where it scores, adds %1 points to your Tumbo row, or %2 with the doubler. A five of a kind entered elsewhere while your Tumbo row is still free earns the bonus too, and fills the Tumbo row. Once the Tumbo row holds 0, there is no bonus.</source>
+        <translation>Jeder weitere Fünferpasch, der in einer anderen Zeile Punkte bringt, gibt Ihrer Tumbo-Zeile %1 Punkte dazu, mit dem Doppel %2. Ein Fünferpasch, der anderswo eingetragen wird, solange Ihre Tumbo-Zeile noch frei ist, bringt den Bonus ebenfalls und füllt die Tumbo-Zeile. Steht in der Tumbo-Zeile 0, gibt es keinen Bonus.</translation>
+    </message>
+    <message>
+        <source>The Dumper</source>
+        <translation>Der Abwurf</translation>
+    </message>
+    <message>
+        <source>The Dumper row takes any roll at the sum of its dice, and every seat must use it exactly %1 times a game. The row shows the total of its entries, and the play area how many dumpers you have left. It is the place for a roll that fits nowhere else, or for a high sum when the rows it fits are taken.</source>
+        <translation>Die Abwurf-Zeile nimmt jeden Wurf zur Summe seiner Würfel, und jeder Sitz muss sie genau %1-mal pro Spiel nutzen. Die Zeile zeigt die Summe ihrer Einträge, das Spielfeld die Zahl Ihrer verbleibenden Abwürfe. Sie ist der Platz für einen Wurf, der nirgends sonst passt, oder für eine hohe Summe, wenn seine Zeilen schon belegt sind.</translation>
+    </message>
+    <message>
+        <source>The doubler</source>
+        <translation>Das Doppel</translation>
+    </message>
+    <message>
+        <source>Once a game each seat may double an entry. Press Double, or D, before you enter the dice: the button reads Pending, your next entry counts twice, and a Tumbo bonus it earns is %1 instead of %2. Press it again to take it back. A doubled entry of 0 spends the doubler for nothing.</source>
+        <translation>Einmal pro Spiel darf jeder Sitz einen Eintrag verdoppeln. Drücken Sie Doppel oder D, bevor Sie die Würfel eintragen: der Knopf zeigt Scharf, Ihr nächster Eintrag zählt doppelt, und ein Tumbo-Bonus, den er bringt, ist %1 statt %2. Nochmals drücken nimmt es zurück. Ein verdoppelter Eintrag von 0 verbraucht das Doppel umsonst.</translation>
+    </message>
+    <message>
+        <source>The upper bonus and the par bonus</source>
+        <translation>Der obere Bonus und der Par-Bonus</translation>
+    </message>
+    <message>
+        <source>When Ones to Sixes add up to %1 or more, the Bonus row gets %2 points.</source>
+        <translation>Ergeben Einser bis Sechser zusammen %1 oder mehr, bekommt die Bonus-Zeile %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>When each of them also holds at least three dice of its number, that is at least %1, %2, %3, %4, %5 and %6 points, the Bonus row gets %7 more, %8 in all. A doubled entry counts at its doubled value.</source>
+        <translation>Hält jede von ihnen zudem mindestens drei Würfel ihrer Zahl, also mindestens %1, %2, %3, %4, %5 und %6 Punkte, bekommt die Bonus-Zeile %7 mehr, %8 insgesamt. Ein verdoppelter Eintrag zählt mit seinem doppelten Wert.</translation>
+    </message>
+    <message>
+        <source>The length of a game</source>
+        <translation>Die Länge eines Spiels</translation>
+    </message>
+    <message>
+        <source>Each turn fills one row or uses one dumper. A seat&apos;s column is complete when its %1 rows are filled and its %2 dumpers used: %3 turns for every seat. The game is over when every column is complete.</source>
+        <translation>Jeder Zug füllt eine Zeile oder nutzt einen Abwurf. Die Spalte eines Sitzes ist voll, wenn ihre %1 Zeilen gefüllt und ihre %2 Abwürfe genutzt sind: %3 Züge für jeden Sitz. Das Spiel ist aus, wenn jede Spalte voll ist.</translation>
+    </message>
+    <message>
+        <source>When a bonus fills your free Tumbo row, your column needs one turn less and is complete after %1 turns; your seat then plays no more while the others finish their columns.</source>
+        <translation>Füllt ein Bonus Ihre freie Tumbo-Zeile, braucht Ihre Spalte einen Zug weniger und ist nach %1 Zügen voll; Ihr Sitz spielt dann nicht mehr, während die anderen ihre Spalten füllen.</translation>
+    </message>
+    <message>
+        <source>Who wins</source>
+        <translation>Wer gewinnt</translation>
+    </message>
+    <message>
+        <source>A seat&apos;s score is its Grand Total: its Upper Total, its Lower Total (the rows below the Upper Total, with every Tumbo bonus) and its Bonus row added up. When the game is over, the highest Grand Total wins, and equal highest totals share the win. Every game goes into its players&apos; histories, which the stat board shows.</source>
+        <translation>Das Ergebnis eines Sitzes ist sein Gesamt: seine Summe oben, seine Summe unten (die Zeilen unter der Summe oben, mit jedem Tumbo-Bonus) und seine Bonus-Zeile zusammen. Ist das Spiel aus, gewinnt das höchste Gesamt, und gleich hohe teilen sich den Sieg. Jedes Spiel kommt in die Verläufe seiner Spieler, die die Statistik zeigt.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>The whole game plays from the keyboard.</source>
+        <translation>Das ganze Spiel lässt sich mit der Tastatur spielen.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>It takes</source>
+        <translation>Sie nimmt</translation>
+    </message>
+    <message>
+        <source>It scores</source>
+        <translation>Sie zählt</translation>
+    </message>
+    <message>
+        <source>For example</source>
+        <translation>Zum Beispiel</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>3 of A Kind</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>4 of A Kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Tumbo</source>
+        <translation>Tumbo</translation>
+    </message>
+    <message>
+        <source>Dumper</source>
+        <translation>Abwurf</translation>
+    </message>
+    <message>
+        <source>Any dice</source>
+        <translation>Jeden Wurf</translation>
+    </message>
+    <message>
+        <source>%1 for each die showing %1</source>
+        <translation>%1 für jede %1</translation>
+    </message>
+    <message>
+        <source>Three dice of one number</source>
+        <translation>Drei Würfel einer Zahl</translation>
+    </message>
+    <message>
+        <source>The sum of all %1 dice</source>
+        <translation>Die Summe aller %1 Würfel</translation>
+    </message>
+    <message>
+        <source>Four dice of one number</source>
+        <translation>Vier Würfel einer Zahl</translation>
+    </message>
+    <message>
+        <source>Three dice of one number and two of another, or five of a kind</source>
+        <translation>Drei Würfel einer Zahl und zwei einer anderen, oder einen Fünferpasch</translation>
+    </message>
+    <message>
+        <source>The sum of all %1 dice and half of it again, halves dropped</source>
+        <translation>Die Summe aller %1 Würfel und ihre Hälfte dazu, ohne halbe Punkte</translation>
+    </message>
+    <message>
+        <source>All %1 dice in one colour</source>
+        <translation>Alle %1 Würfel in einer Farbe</translation>
+    </message>
+    <message>
+        <source>%1; %2 when they also make a run</source>
+        <translation>%1; %2, wenn sie auch eine Folge bilden</translation>
+    </message>
+    <message>
+        <source>%1 numbers in a run</source>
+        <translation>%1 Zahlen in einer Folge</translation>
+    </message>
+    <message>
+        <source>%1; %2 when all %3 dice have one colour</source>
+        <translation>%1; %2, wenn alle %3 Würfel eine Farbe haben</translation>
+    </message>
+    <message>
+        <source>All %1 dice of one number</source>
+        <translation>Alle %1 Würfel einer Zahl</translation>
+    </message>
+    <message>
+        <source>Any dice, %1 times a game</source>
+        <translation>Jeden Wurf, %1-mal pro Spiel</translation>
+    </message>
+    <message>
+        <source>The sum of all %1 dice, added to the row&apos;s total</source>
+        <translation>Die Summe aller %1 Würfel, zur Summe der Zeile addiert</translation>
+    </message>
+    <message>
+        <source>%1, mixed colours</source>
+        <translation>%1, gemischte Farben</translation>
+    </message>
+    <message>
+        <source>%1, all green</source>
+        <translation>%1, alle grün</translation>
+    </message>
+    <message>
+        <source>%1, all pink</source>
+        <translation>%1, alle rosa</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Was sie tut</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Picks that die to roll again</source>
+        <translation>Wählt diesen Würfel zum neuen Wurf</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Roll Dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Home, End</source>
+        <translation>Pfeiltasten, Pos1, Ende</translation>
+    </message>
+    <message>
+        <source>Move the cursor over the cells of your column that you may still enter</source>
+        <translation>Bewegen den Cursor über die Felder Ihrer Spalte, die Sie noch füllen dürfen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Enters the dice in the cell under the cursor</source>
+        <translation>Trägt die Würfel in das Feld unter dem Cursor ein</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Arms the doubler, or takes it back</source>
+        <translation>Macht das Doppel scharf oder nimmt es zurück</translation>
+    </message>
+    <message>
+        <source>Alt + underlined letter</source>
+        <translation>Alt + unterstrichener Buchstabe</translation>
+    </message>
+    <message>
+        <source>Opens a menu, or presses a dialog&apos;s button</source>
+        <translation>Öffnet ein Menü oder drückt einen Knopf eines Dialogs</translation>
+    </message>
+    <message>
+        <source>Alt+1 to Alt+%1</source>
+        <translation>Alt+1 bis Alt+%1</translation>
+    </message>
+    <message>
+        <source>Go to the boxes of Pick Players</source>
+        <translation>Gehen zu den Feldern von Spieler wählen</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the controls of a window</source>
+        <translation>Wechseln zwischen den Elementen eines Fensters</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Closes a dialog, or answers No</source>
+        <translation>Schließt einen Dialog oder antwortet Nein</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Strg+K</translation>
+    </message>
+    <message>
+        <source>Opens the coach</source>
+        <translation>Öffnet den Trainer</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Opens How to Play</source>
+        <translation>Öffnet die Spielanleitung</translation>
+    </message>
+</context>
+<context>
     <name>LazyHistoryChart</name>
     <message>
         <source>The score chart cannot be shown: %1, the part of the game that draws it, is missing or damaged.</source>
@@ -697,6 +1024,13 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>tumbo::HowToPlayWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>tumbo::ScoreCellEdit</name>
     <message>
         <source>empty, would score %1</source>
@@ -997,6 +1331,10 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>The previews stay %1 for this run, but Tumbo could not remember the choice. %2.</source>
         <translation>Die Vorschau bleibt für diesen Lauf %1, aber Tumbo konnte die Wahl nicht speichern. %2.</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>Spiel&amp;anleitung</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -203,6 +205,45 @@ CoachTable::Sources coachTable()
 {
     const std::string built = TUMBO_COACH_TABLE;
     return built.empty() ? CoachTable::Sources{} : CoachTable::Sources{{built}, {}};
+}
+
+// How to Play: its words, its tables' included, and the places they do not fit.
+struct RulesSeen
+{
+    Texts words;
+    QSet<QString> overflows;
+};
+
+// Whether a table's words stay within their cells: no word wider than its column, no row lower
+// than its words, no heading wider than its column.
+void gatherTable(const QTableWidget* table, RulesSeen& seen)
+{
+    const QString where = table->objectName();
+    const QFontMetrics metrics(table->font());
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QString heading = table->horizontalHeaderItem(column)->text();
+        keep(seen.words, where, QStringLiteral("heading %1").arg(column), heading);
+        if (QFontMetrics(table->horizontalHeader()->font()).horizontalAdvance(heading) >
+            table->columnWidth(column) - 4)
+            seen.overflows.insert(QStringLiteral("%1 heading %2").arg(where).arg(column));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString text = table->item(row, column)->text();
+            const QString cell = QStringLiteral("%1 cell %2,%3").arg(where).arg(row).arg(column);
+            keep(seen.words, where, QStringLiteral("cell %1,%2").arg(row).arg(column), text);
+            for (const QString& word : text.split(space, Qt::SkipEmptyParts)) {
+                if (metrics.horizontalAdvance(word) > table->columnWidth(column) - 6)
+                    seen.overflows.insert(cell + QStringLiteral(": ") + word);
+            }
+        }
+    }
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->rowHeight(row) <
+            static_cast<const QAbstractItemView*>(table)->sizeHintForRow(row))
+            seen.overflows.insert(QStringLiteral("%1 row %2").arg(where).arg(row));
+    }
+    if (table->horizontalScrollBar()->maximum() > 0 || table->verticalScrollBar()->maximum() > 0)
+        seen.overflows.insert(where + QStringLiteral(" scrolls"));
 }
 
 } // namespace
@@ -393,7 +434,56 @@ private slots:
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QLatin1Char('\n'))));
     }
 
+    // How to Play, opened from the board as a player opens it, in English and in German: every
+    // word translated, and the German as well within its place as the English.
+    void howToPlayIsGermanAndFits()
+    {
+        m_translations.reset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const RulesSeen english = howToPlaySeen();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        m_translations = std::make_unique<Translations>(QLocale());
+        const RulesSeen german = howToPlaySeen();
+
+        QVERIFY(english.words.size() > 20);
+        QCOMPARE(german.words.keys(), english.words.keys());
+        QStringList left;
+        for (auto text = english.words.cbegin(); text != english.words.cend(); ++text) {
+            if (!sameInBothLanguages(text.value()) &&
+                german.words.value(text.key()) == text.value())
+                left << text.key() + QStringLiteral(" = ") + text.value();
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        QVERIFY2(english.overflows.isEmpty(), qPrintable(english.overflows.values().join('\n')));
+        QVERIFY2(german.overflows.isEmpty(), qPrintable(german.overflows.values().join('\n')));
+    }
+
 private:
+    RulesSeen howToPlaySeen()
+    {
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        RulesSeen seen;
+        {
+            SettingsFile settings(QStringLiteral("tumbo.conf"));
+            Program program(m_player, m_dice, m_clock, settings, {}, {});
+            TForm1& main = program.mainWindow();
+            find<QAction>(&main, QStringLiteral("HowToPlay"))->trigger();
+            auto* rules = find<QDialog>(&main, QStringLiteral("HowToPlayWindow"));
+            if (QTest::qWaitForWindowExposed(rules)) {
+                seen.words = wordsOf(QStringLiteral("how to play"), rules);
+                seen.overflows = overflowsOf(QStringLiteral("how to play"), rules);
+                for (const QTableWidget* table : rules->findChildren<QTableWidget*>())
+                    gatherTable(table, seen);
+            } else {
+                seen.overflows.insert(QStringLiteral("How to Play was never shown"));
+            }
+        }
+        QDir::setCurrent(previous);
+        return seen;
+    }
+
     std::unique_ptr<Translations> m_translations;
     Seen m_english;
     Seen m_german;

@@ -59,6 +59,7 @@ public:
         std::function<void()> coach;
         std::function<void()> review;
         std::function<void()> scoreHistory;
+        std::function<void()> howToPlay;
         std::function<void()> about;
         std::function<void(ComputerSpeed)> computerSpeed;
         // Options, Show Score Previews: keeps the choice for the next run, and returns why it

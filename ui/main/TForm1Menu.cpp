@@ -70,6 +70,11 @@ void TForm1::buildMenu()
     connect(m_scorePreview, &QAction::triggered, this, &TForm1::ScorePreviewClick);
     buildSpeedMenu(options);
 
+    QAction* howToPlay = menuBar()->addAction(tr("&How to Play"));
+    howToPlay->setObjectName(QStringLiteral("HowToPlay"));
+    howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(howToPlay, &QAction::triggered, this, [this] { runIfSet(m_commands.howToPlay); });
+
     QAction* about = menuBar()->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("About"));
     connect(about, &QAction::triggered, this, [this] { runIfSet(m_commands.about); });

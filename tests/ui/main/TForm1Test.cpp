@@ -243,6 +243,8 @@ private slots:
                                     << "&Display Stat Board";
         QTest::newRow("score history") << "ScoreHistory1"
                                        << "Score &History";
+        QTest::newRow("how to play, a command of the bar") << "HowToPlay"
+                                                           << "&How to Play";
         QTest::newRow("about, a command of the bar") << "About"
                                                      << "&About";
     }
@@ -255,6 +257,30 @@ private slots:
         QVERIFY(action("SoundOn")->isChecked());
         QVERIFY(!action("SoundOff")->isChecked());
         QVERIFY2(!action("New1")->isEnabled(), "no game can start before players are picked");
+    }
+
+    // How to Play stands on the bar just before About, a command of its own, and F1 opens it
+    // from anywhere on the board, a game under way or not.
+    void howToPlayComesBeforeAboutAndOpensOnF1()
+    {
+        const QList<QAction*> bar = m_window->form().menuBar()->actions();
+        const qsizetype about = bar.indexOf(action("About"));
+        QVERIFY(about > 0);
+        QCOMPARE(bar.at(about - 1), action("HowToPlay"));
+        QVERIFY(action("HowToPlay")->menu() == nullptr);
+        QCOMPARE(action("HowToPlay")->shortcut(), QKeySequence(Qt::Key_F1));
+
+        int opened = 0;
+        TForm1::Commands commands;
+        commands.howToPlay = [&opened] { ++opened; };
+        m_window->form().setCommands(commands);
+        m_window->form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_window->form()));
+        QTest::keyClick(&m_window->form(), Qt::Key_F1);
+        QCOMPARE(opened, 1);
+        startGame({"Ann"});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(opened, 2);
     }
 
     void tabOrderRunsDownTheBoard()
