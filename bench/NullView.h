@@ -34,6 +34,7 @@ public:
     void showStatBoard() override {}
     bool ask(Question) override { return true; }
     void showError(const Failure&) override {}
+    void showAbandonStopped(const AbandonStopped&) override {}
 };
 
 } // namespace tumbo::bench

@@ -3,12 +3,14 @@
 
 #include "BoardRow.h"
 #include "GameState.h"
+#include "HistoryFile.h"
 #include "IoResult.h"
 #include "PlayArea.h"
 #include "Position.h"
 #include "ScoreBoard.h"
 #include "SoundEffects.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,17 @@ private:
     void setAverageHeader(int seat, const std::string& text);
     void play(const char* name) { m_sounds.PlaySoundEffect(name, SoundMode::Sync); }
     bool startGame();
+    void startGameWith(const std::vector<std::string>& averages);
+    // A seat's game put on file by an abandon.
+    struct AbandonRecord
+    {
+        int seat = 0;
+        AppendedLine line;
+    };
+    // Every seat's game on file, all or nothing: after a failure nothing of the abandon stays.
+    std::optional<std::vector<AbandonRecord>> recordAbandon();
+    void takeBackAbandon(const std::vector<AbandonRecord>& records, const Failure& why);
+    Result<AppendedLine> appendRecord(int score);
     void holdForRecord(int seat);
     void setUpBoardWith(const std::vector<std::string>& averages);
     Result<std::vector<std::string>> averagesOfSeats() const;

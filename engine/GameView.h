@@ -6,6 +6,7 @@
 #include "PlayArea.h"
 
 #include <string>
+#include <vector>
 
 namespace tumbo {
 
@@ -13,6 +14,15 @@ namespace tumbo {
 enum class Question
 {
     AbandonGame, // the running game ends now and its scores go on file
+};
+
+// An abandon that a failure stopped: the game goes on as if the question had been answered No.
+struct AbandonStopped
+{
+    Failure failure;                   // a record that could not be written, or a history
+                                       // that the new game could not read
+    int takenBack = 0;                 // records the abandon had written, taken back again
+    std::vector<Failure> notTakenBack; // records that stay on file, and why, in seat order
 };
 
 // Everything the game asks of its window. Each call must be on screen
@@ -59,6 +69,7 @@ public:
     // True when the user answers Yes.
     virtual bool ask(Question question) = 0;
     virtual void showError(const Failure& failure) = 0;
+    virtual void showAbandonStopped(const AbandonStopped& stopped) = 0;
 };
 
 } // namespace tumbo

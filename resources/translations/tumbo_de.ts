@@ -341,6 +341,14 @@ Spieler|Zum Spielen wählen</translation>
         <source>The player name &quot;%1&quot; cannot be used as a file name: it holds a control character.</source>
         <translation>Der Spielername „%1“ taugt nicht als Dateiname: Er enthält ein Steuerzeichen.</translation>
     </message>
+    <message>
+        <source>Cannot take back the score just written to &quot;%1&quot;: %2</source>
+        <translation>Die eben in „%1“ geschriebene Punktzahl kann nicht zurückgenommen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot take back the score just written to &quot;%1&quot;: the file has changed since</source>
+        <translation>Die eben in „%1“ geschriebene Punktzahl kann nicht zurückgenommen werden: Die Datei hat sich seither geändert</translation>
+    </message>
 </context>
 <context>
     <name>HistoryTexts</name>
@@ -930,6 +938,20 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>Show Score &amp;Previews</source>
         <translation>&amp;Punktevorschau zeigen</translation>
+    </message>
+    <message>
+        <source>The game goes on. The scores written for it a moment ago were taken back: each player&apos;s game goes on file when it ends.</source>
+        <translation>Das Spiel geht weiter. Die eben dafür geschriebenen Punktzahlen wurden zurückgenommen: Das Spiel jedes Spielers wird gespeichert, wenn es endet.</translation>
+    </message>
+    <message>
+        <source>The game goes on, and none of its scores went on file.</source>
+        <translation>Das Spiel geht weiter, und keine seiner Punktzahlen wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1
+That score stays on file as the player&apos;s game.</source>
+        <translation>%1
+Diese Punktzahl bleibt als Spiel des Spielers gespeichert.</translation>
     </message>
 </context>
 <context>

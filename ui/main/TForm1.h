@@ -119,6 +119,7 @@ private:
     void showStatBoard() override;
     bool ask(Question question) override;
     void showError(const Failure& failure) override;
+    void showAbandonStopped(const AbandonStopped& stopped) override;
 
 public:
     // Event handlers.

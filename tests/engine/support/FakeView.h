@@ -114,6 +114,13 @@ public:
         return answerYes;
     }
     void showError(const Failure& failure) override { add("error", messageOf(failure)); }
+    void showAbandonStopped(const AbandonStopped& stopped) override
+    {
+        add("error", messageOf(stopped.failure));
+        add("taken back", std::to_string(stopped.takenBack));
+        for (const Failure& kept : stopped.notTakenBack)
+            add("kept on file", messageOf(kept));
+    }
 
 private:
     void add(const std::string& what, const std::string& text)

@@ -590,6 +590,35 @@ private slots:
         QCOMPARE(reported, QStringLiteral("Cannot read \"Ann.DAT\": Is a directory"));
     }
 
+    // Bob's history refuses the record: Ann's, written a moment before, comes off again, and the
+    // box says so.
+    void aStoppedAbandonSaysTheGameGoesOn()
+    {
+        startGame({"Ann", "Bob"});
+        m_window->dice().queueRoll("12345 gpgpg");
+        click(cell("P1Ones"));
+        QVERIFY(QFile::link(QStringLiteral("elsewhere.txt"), QStringLiteral("Bob.DAT")));
+        WhenModalOpens yes(
+            [](QWidget* modal) { return modal->objectName() == QStringLiteral("ConfirmBox"); },
+            [](QWidget* modal) {
+                qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
+            });
+        QString reported;
+        WhenModalOpens error(
+            [](QWidget* modal) { return modal->objectName() == QStringLiteral("ErrorBox"); },
+            keepTextAndAccept(reported));
+        action("New1")->trigger();
+        QVERIFY(yes.opened() && error.opened());
+        QCOMPARE(reported, QStringLiteral("Cannot write to \"Bob.DAT\": it is a symbolic link, "
+                                          "and the game writes no file through a link\n\nThe "
+                                          "game goes on. The scores written for it a moment ago "
+                                          "were taken back: each player's game goes on file when "
+                                          "it ends."));
+        QCOMPARE(QFileInfo(QStringLiteral("Ann.DAT")).size(), 0);
+        QCOMPARE(cell("P1Ones")->text(), QStringLiteral("1"));
+        QCOMPARE(m_window->game().state().CurrentSeat, 2);
+    }
+
     void closingARunningGameAsks()
     {
         startGame({"Ann"});
