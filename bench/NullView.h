@@ -35,6 +35,7 @@ public:
     bool ask(Question) override { return true; }
     void showError(const Failure&) override {}
     void showAbandonStopped(const AbandonStopped&) override {}
+    void showWaitingRecord(const std::optional<WaitingRecord>&) override {}
 };
 
 } // namespace tumbo::bench

@@ -41,7 +41,7 @@ void Game::startGameWith(const std::vector<std::string>& averages)
 {
     m_state.RollCount = 0;
     m_recorded.fill(false);
-    m_recordWaiting = false;
+    setWaitingRecord(std::nullopt);
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         m_state.YouMissSounded[seat] = false;
         m_state.ParBonusSounded[seat] = false;
@@ -95,13 +95,13 @@ void Game::NextTurn()
         if (!m_recorded[seat]) {
             const Status recorded = AppendHistoryRecord(m_state.RowScores[seat][BoardRow::Grand]);
             if (!recorded.ok()) {
-                holdForRecord(seat);
+                holdForRecord(seat, recorded.error());
                 m_view.showError(recorded.error());
                 return;
             }
             m_recorded[seat] = true;
         }
-        m_recordWaiting = false;
+        setWaitingRecord(std::nullopt);
         if (!m_state.DoublerUsed[seat])
             play(sound::NeverDoubled);
         m_view.showStatBoard();
@@ -122,11 +122,19 @@ void Game::NextTurn()
 
 // The game is not over while a completed column is off file: New and closing still ask, and an
 // abandon records it. Its cells are full and take nothing; Roll Dice tries the record again.
-void Game::holdForRecord(int seat)
+void Game::holdForRecord(int seat, const Failure& why)
 {
-    m_recordWaiting = true;
+    setWaitingRecord(WaitingRecord{seat, why});
     m_state.GameIdle = false;
     setSeatCells(seat, false);
+}
+
+void Game::setWaitingRecord(std::optional<WaitingRecord> waiting)
+{
+    if (waiting == m_waitingRecord)
+        return;
+    m_waitingRecord = std::move(waiting);
+    m_view.showWaitingRecord(m_waitingRecord);
 }
 
 void Game::gameOver()

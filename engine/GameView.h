@@ -5,6 +5,7 @@
 #include "IoResult.h"
 #include "PlayArea.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,16 @@ struct AbandonStopped
                                        // that the new game could not read
     int takenBack = 0;                 // records the abandon had written, taken back again
     std::vector<Failure> notTakenBack; // records that stay on file, and why, in seat order
+};
+
+// A complete column whose record could not be written: the game goes on once it is on file,
+// and Roll Dice, whoever presses it, tries again.
+struct WaitingRecord
+{
+    int seat = 0;
+    Failure why;
+
+    bool operator==(const WaitingRecord&) const = default;
 };
 
 // Everything the game asks of its window. Each call must be on screen
@@ -70,6 +81,8 @@ public:
     virtual bool ask(Question question) = 0;
     virtual void showError(const Failure& failure) = 0;
     virtual void showAbandonStopped(const AbandonStopped& stopped) = 0;
+    // Lasts until the record is written or a new game starts.
+    virtual void showWaitingRecord(const std::optional<WaitingRecord>& waiting) = 0;
 };
 
 } // namespace tumbo

@@ -953,6 +953,18 @@ That score stays on file as the player&apos;s game.</source>
         <translation>%1
 Diese Punktzahl bleibt als Spiel des Spielers gespeichert.</translation>
     </message>
+    <message>
+        <source>%1&apos;s game waits to go on file: %2
+Roll Dice tries again.</source>
+        <translation>Das Spiel von %1 wartet darauf, gespeichert zu werden: %2
+Würfeln versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game waits to go on file.
+Roll Dice tries again.</source>
+        <translation>Das Spiel von %1 wartet darauf, gespeichert zu werden.
+Würfeln versucht es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>tumbo::TForm2</name>

@@ -171,6 +171,11 @@ protected:
 
 TEST_F(WaitingRecord, leavesNoWayIntoATurnAndRollDiceTriesTheRecordAgain)
 {
+    const std::string refused = "Cannot open \"Ann.DAT\": No such device or address";
+    EXPECT_EQ(std::vector<std::string>{"seat 1, " + refused}, view.entriesAfter("record waiting: "))
+        << "the window is told what waits, and why";
+    ASSERT_TRUE(game.waitingRecord().has_value());
+    EXPECT_EQ(1, game.waitingRecord()->seat);
     EXPECT_EQ(1, state().CurrentSeat);
     EXPECT_FALSE(state().GameIdle) << "the game is still running";
     EXPECT_FALSE(game.board().cellsEnabled(1)) << "the full column takes nothing";
@@ -186,10 +191,14 @@ TEST_F(WaitingRecord, leavesNoWayIntoATurnAndRollDiceTriesTheRecordAgain)
     EXPECT_TRUE(view.sounds().empty()) << "nothing is rolled";
     EXPECT_TRUE(statBoardSeats.empty());
 
+    EXPECT_TRUE(view.entriesAfter("record waiting: ").empty()) << "the same still waits";
+
     std::filesystem::remove("Ann.DAT");
     view.clear();
     game.btnRollDiceClick();
     EXPECT_TRUE(errors().empty());
+    EXPECT_EQ(std::vector<std::string>{"none"}, view.entriesAfter("record waiting: "));
+    EXPECT_FALSE(game.waitingRecord().has_value());
     EXPECT_EQ(historyLine(score(1, BoardRow::Grand)), readFile("Ann.DAT"));
     EXPECT_EQ(std::vector<int>{1}, statBoardSeats);
     EXPECT_EQ(2, state().CurrentSeat) << "Bob's last turn has begun";
@@ -213,6 +222,7 @@ TEST_F(WaitingRecord, newAsksAndTheAbandonRecordsTheCompletedColumn)
     EXPECT_EQ(historyLine(bobsGrand), readFile("Bob.DAT"));
     EXPECT_EQ("", cell(1, BoardRow::Dumper)) << "the new game has started";
     EXPECT_TRUE(game.board().cellsEnabled(1));
+    EXPECT_EQ(std::vector<std::string>{"none"}, view.entriesAfter("record waiting: "));
 }
 
 } // namespace

@@ -56,6 +56,7 @@ TForm1::TForm1(SoundGate& sounds)
     buildTitleAndLabels();
     buildBoard();
     buildPlayArea();
+    buildWaitingLine();
     buildMenu();
     setTabOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -268,21 +269,6 @@ bool TForm1::ask(Question question)
 void TForm1::showError(const Failure& failure)
 {
     showMessageBox(this, QMessageBox::Critical, "ErrorBox", FailureText::of(failure));
-}
-
-void TForm1::showAbandonStopped(const AbandonStopped& stopped)
-{
-    QStringList paragraphs{FailureText::of(stopped.failure)};
-    if (stopped.takenBack > 0)
-        paragraphs << tr("The game goes on. The scores written for it a moment ago were taken "
-                         "back: each player's game goes on file when it ends.");
-    else
-        paragraphs << tr("The game goes on, and none of its scores went on file.");
-    for (const Failure& kept : stopped.notTakenBack)
-        paragraphs
-            << tr("%1\nThat score stays on file as the player's game.").arg(FailureText::of(kept));
-    showMessageBox(this, QMessageBox::Critical, "ErrorBox",
-                   paragraphs.join(QStringLiteral("\n\n")));
 }
 
 // --- events ---

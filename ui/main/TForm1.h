@@ -120,6 +120,7 @@ private:
     bool ask(Question question) override;
     void showError(const Failure& failure) override;
     void showAbandonStopped(const AbandonStopped& stopped) override;
+    void showWaitingRecord(const std::optional<WaitingRecord>& waiting) override;
 
 public:
     // Event handlers.
@@ -150,6 +151,8 @@ private:
     void buildPlayArea();
     void buildMenu();
     void buildSpeedMenu(QMenu* options);
+    void buildWaitingLine();
+    void settleWaitingLine();
     void setTabOrder();
     bool handleKey(QKeyEvent* key);
     void showNameHeader(int seat, const QString& header);
@@ -198,6 +201,7 @@ private:
     bool m_settleScheduled = false;
     // The cell whose entry the game is making, until it writes it.
     std::optional<std::pair<int, BoardRow>> m_entering;
+    std::optional<WaitingRecord> m_waitingRecord;
     // Where the keyboard cursor was last, to go back to.
     BoardRow m_cursorRow = BoardRow::Ones;
 
@@ -217,6 +221,7 @@ private:
     PictureBox* m_imPlayer = nullptr;
     QLineEdit* m_edit1 = nullptr;
     QLabel* m_lblWinner = nullptr;
+    QLabel* m_lblWaiting = nullptr;
     Announcer* m_announcer = nullptr;
     QColorDialog* m_colorDialog = nullptr;
 

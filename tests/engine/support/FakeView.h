@@ -114,6 +114,12 @@ public:
         return answerYes;
     }
     void showError(const Failure& failure) override { add("error", messageOf(failure)); }
+    void showWaitingRecord(const std::optional<WaitingRecord>& waiting) override
+    {
+        add("record waiting",
+            waiting ? "seat " + std::to_string(waiting->seat) + ", " + messageOf(waiting->why)
+                    : "none");
+    }
     void showAbandonStopped(const AbandonStopped& stopped) override
     {
         add("error", messageOf(stopped.failure));
