@@ -72,9 +72,10 @@ public:
     // Whether the free cells of the seat to play preview what the dice would score there.
     void setScorePreview(bool on);
     // While held, a person's clicks and keys on the board do nothing: a computer is playing.
-    // The menus stay usable.
+    // The menus stay usable. A column waiting for its record is never held: only a person can
+    // move it on.
     void setBoardHeld(bool held);
-    bool boardHeld() const { return m_boardHeld; }
+    bool boardHeld() const { return m_boardHeld && !m_waitingRecord; }
 
     // Seats the picked players and shows the controls a game needs.
     bool seatPlayers(const std::vector<std::string>& names);
@@ -161,7 +162,7 @@ private:
     template <typename Handler> auto personInput(Handler handler)
     {
         return [this, handler] {
-            if (!m_boardHeld)
+            if (!boardHeld())
                 handler();
         };
     }
