@@ -69,8 +69,9 @@ std::optional<ComputerStrength> ComputerTurns::computerToPlay() const
     const GameState& state = m_game.state();
     if (state.GameIdle || state.CurrentSeat < 1 || state.CurrentSeat > state.SeatCount)
         return std::nullopt;
-    // A complete column whose record could not be written waits for a person to try again.
-    if (m_game.columnComplete(state.CurrentSeat))
+    // A column waiting for its record is a person's to try again, whoever's it is: a computer
+    // would only fail the same way.
+    if (m_game.waitingRecord() || m_game.columnComplete(state.CurrentSeat))
         return std::nullopt;
     return computerStrengthOf(state.PlayerName[state.CurrentSeat]);
 }

@@ -34,6 +34,8 @@ public:
     void showStatBoard() override {}
     bool ask(Question) override { return true; }
     void showError(const Failure&) override {}
+    void showAbandonStopped(const AbandonStopped&) override {}
+    void showWaitingRecord(const std::optional<WaitingRecord>&) override {}
 };
 
 } // namespace tumbo::bench

@@ -3,12 +3,15 @@
 
 #include "BoardRow.h"
 #include "GameState.h"
+#include "GameView.h"
+#include "HistoryFile.h"
 #include "IoResult.h"
 #include "PlayArea.h"
 #include "Position.h"
 #include "ScoreBoard.h"
 #include "SoundEffects.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +19,6 @@ namespace tumbo {
 
 class Clock;
 class DiceRandom;
-class GameView;
 
 // The game in progress: its state, its board and every rule that changes
 // them. The window forwards each user event here and shows what it is told.
@@ -72,6 +74,8 @@ public:
     bool ConfirmAbandon();
     void New1Click();
     bool columnComplete(int seat) const;
+    // The current seat's complete column, while its record could not be written.
+    const std::optional<WaitingRecord>& waitingRecord() const { return m_waitingRecord; }
 
     // What the other windows change in the play area, through the game like every other change.
     // Players, Pick for Play: withheld while the roster is empty, offered once it is written.
@@ -93,7 +97,19 @@ private:
     void setAverageHeader(int seat, const std::string& text);
     void play(const char* name) { m_sounds.PlaySoundEffect(name, SoundMode::Sync); }
     bool startGame();
-    void holdForRecord(int seat);
+    void startGameWith(const std::vector<std::string>& averages);
+    // A seat's game put on file by an abandon.
+    struct AbandonRecord
+    {
+        int seat = 0;
+        AppendedLine line;
+    };
+    // Every seat's game on file, all or nothing: after a failure nothing of the abandon stays.
+    std::optional<std::vector<AbandonRecord>> recordAbandon();
+    void takeBackAbandon(const std::vector<AbandonRecord>& records, const Failure& why);
+    Result<AppendedLine> appendRecord(int score);
+    void holdForRecord(int seat, const Failure& why);
+    void setWaitingRecord(std::optional<WaitingRecord> waiting);
     void setUpBoardWith(const std::vector<std::string>& averages);
     Result<std::vector<std::string>> averagesOfSeats() const;
     Result<std::string> averageTextOf(const std::string& playerName) const;
@@ -108,7 +124,7 @@ private:
     ScoreBoard m_board;
     PlayArea m_playArea;
     OneBased<bool, MaxSeats> m_recorded; // the seat's game is on file
-    bool m_recordWaiting = false;        // the current seat's column is complete but not on file
+    std::optional<WaitingRecord> m_waitingRecord;
 };
 
 } // namespace tumbo

@@ -34,19 +34,18 @@ void Game::EnterScore(int seat, BoardRow row)
 {
     const EntryOutcome entry = enterScore(seatPosition(seat), row, m_state.Dice, m_state.DiceColors,
                                           m_state.DoublerPending);
-    for (const char* name : entry.sounds)
-        play(name);
-    auto& scores = m_state.RowScores[seat];
     m_state.DumpersLeft[seat] = entry.after.dumpersLeft;
     m_state.DoublerUsed[seat] = entry.after.doublerUsed;
-    if (entry.tumboBonus > 0) {
-        scores[BoardRow::Tumbo] = entry.after.scores[BoardRow::Tumbo];
-        // The bonus shows alone until the totals show the row's whole worth.
-        WriteCellText(seat, BoardRow::Tumbo, cellTextOf(entry.tumboBonus));
+    for (const EntryEffect& effect : entry.effects) {
+        if (effect.kind == EntryEffect::Kind::Sound) {
+            play(effect.sound);
+            continue;
+        }
+        // A cell's number counts from when it shows.
+        m_state.RowScores[seat][effect.row] = entry.after.scores[effect.row];
+        m_state.ScoreText = cellTextOf(effect.value);
+        WriteCellText(seat, effect.row, m_state.ScoreText);
     }
-    scores[row] = entry.rowValue;
-    m_state.ScoreText = cellTextOf(entry.rowValue);
-    WriteCellText(seat, row, m_state.ScoreText);
 }
 
 void Game::btnDoublerClick()

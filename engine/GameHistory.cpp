@@ -9,12 +9,18 @@ namespace tumbo {
 
 Status Game::AppendHistoryRecord(int score)
 {
+    const Result<AppendedLine> appended = appendRecord(score);
+    return appended.ok() ? Status::success() : Status::failure(appended.error());
+}
+
+Result<AppendedLine> Game::appendRecord(int score)
+{
     const std::string& name = m_state.PlayerName[m_state.CurrentSeat];
     const Status usable = checkPlayerFileName(name);
     if (!usable.ok())
         return usable;
     const std::string record = formatHistoryRecord(m_clock.now(), m_clock.separators(), score);
-    return appendLine(historyFileName(name), record);
+    return appendLineUndoably(historyFileName(name), record);
 }
 
 Result<std::string> Game::SeatAverageText(int seat) const

@@ -63,7 +63,7 @@ void Game::RollDice()
 void Game::btnRollDiceClick()
 {
     // While a completed column waits for its record, the button tries the record again.
-    if (m_recordWaiting)
+    if (m_waitingRecord)
         NextTurn();
     else
         RollDice();
@@ -71,7 +71,7 @@ void Game::btnRollDiceClick()
 
 void Game::ImageClick(int die)
 {
-    if (!m_playArea.rollDiceEnabled || m_recordWaiting)
+    if (!m_playArea.rollDiceEnabled || m_waitingRecord)
         return;
     m_state.RollFlags[die] = 1;
     m_playArea.dieVisible[die] = false;

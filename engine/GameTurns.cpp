@@ -33,9 +33,15 @@ bool Game::startGame()
         m_view.showError(averages.error());
         return false;
     }
+    startGameWith(averages.value());
+    return true;
+}
+
+void Game::startGameWith(const std::vector<std::string>& averages)
+{
     m_state.RollCount = 0;
     m_recorded.fill(false);
-    m_recordWaiting = false;
+    setWaitingRecord(std::nullopt);
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         m_state.YouMissSounded[seat] = false;
         m_state.ParBonusSounded[seat] = false;
@@ -43,12 +49,11 @@ bool Game::startGame()
         m_state.DumpersLeft[seat] = DumpersPerGame;
     }
     setDoubler(DoublerState::Ready);
-    setUpBoardWith(averages.value());
+    setUpBoardWith(averages);
     m_state.RollFlags.fill(1);
     m_state.CurrentSeat = 1;
     ActivateSeat(1);
     RollDice();
-    return true;
 }
 
 void Game::SetUpBoard()
@@ -87,17 +92,16 @@ void Game::NextTurn()
     const int seat = m_state.CurrentSeat;
     m_state.GameIdle = columnComplete(seat);
     if (m_state.GameIdle) {
-        // An abandon that failed at a later seat may have put this game on file already.
         if (!m_recorded[seat]) {
             const Status recorded = AppendHistoryRecord(m_state.RowScores[seat][BoardRow::Grand]);
             if (!recorded.ok()) {
-                holdForRecord(seat);
+                holdForRecord(seat, recorded.error());
                 m_view.showError(recorded.error());
                 return;
             }
             m_recorded[seat] = true;
         }
-        m_recordWaiting = false;
+        setWaitingRecord(std::nullopt);
         if (!m_state.DoublerUsed[seat])
             play(sound::NeverDoubled);
         m_view.showStatBoard();
@@ -118,11 +122,19 @@ void Game::NextTurn()
 
 // The game is not over while a completed column is off file: New and closing still ask, and an
 // abandon records it. Its cells are full and take nothing; Roll Dice tries the record again.
-void Game::holdForRecord(int seat)
+void Game::holdForRecord(int seat, const Failure& why)
 {
-    m_recordWaiting = true;
+    setWaitingRecord(WaitingRecord{seat, why});
     m_state.GameIdle = false;
     setSeatCells(seat, false);
+}
+
+void Game::setWaitingRecord(std::optional<WaitingRecord> waiting)
+{
+    if (waiting == m_waitingRecord)
+        return;
+    m_waitingRecord = std::move(waiting);
+    m_view.showWaitingRecord(m_waitingRecord);
 }
 
 void Game::gameOver()
@@ -134,49 +146,6 @@ void Game::gameOver()
     m_view.setNewGameEnabled(true);
     m_playArea.pickForPlayEnabled = true;
     m_view.setPickForPlayEnabled(true);
-}
-
-bool Game::ConfirmAbandon()
-{
-    if (!m_view.ask(Question::AbandonGame))
-        return false;
-    const std::uint8_t playing = m_state.CurrentSeat;
-    for (int seat = 1; seat <= m_state.SeatCount; ++seat) {
-        m_state.CurrentSeat = static_cast<std::uint8_t>(seat);
-        // A game goes on file once: a completed column was recorded when it
-        // completed, and an abandon that failed part-way has recorded the seats before.
-        if (m_recorded[seat])
-            continue;
-        const Status recorded = AppendHistoryRecord(m_state.RowScores[seat][BoardRow::Grand]);
-        if (!recorded.ok()) {
-            m_view.showError(recorded.error());
-            m_state.CurrentSeat = playing;
-            return false;
-        }
-        m_recorded[seat] = true;
-    }
-    return true;
-}
-
-void Game::New1Click()
-{
-    if (m_state.GameIdle) {
-        NewGame();
-        return;
-    }
-    // The new game reads every history again after the abandon has written to them. One that
-    // cannot be read is found before the question, while nothing has gone on file yet.
-    const Result<std::vector<std::string>> averages = averagesOfSeats();
-    if (!averages.ok()) {
-        m_view.showError(averages.error());
-        return;
-    }
-    const std::uint8_t playing = m_state.CurrentSeat;
-    if (!ConfirmAbandon())
-        return;
-    // Unreadable since the question: the old game goes on where it was, already on file.
-    if (!startGame())
-        m_state.CurrentSeat = playing;
 }
 
 } // namespace tumbo

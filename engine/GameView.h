@@ -5,7 +5,9 @@
 #include "IoResult.h"
 #include "PlayArea.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tumbo {
 
@@ -13,6 +15,25 @@ namespace tumbo {
 enum class Question
 {
     AbandonGame, // the running game ends now and its scores go on file
+};
+
+// An abandon that a failure stopped: the game goes on as if the question had been answered No.
+struct AbandonStopped
+{
+    Failure failure;                   // a record that could not be written, or a history
+                                       // that the new game could not read
+    int takenBack = 0;                 // records the abandon had written, taken back again
+    std::vector<Failure> notTakenBack; // records that stay on file, and why, in seat order
+};
+
+// A complete column whose record could not be written: the game goes on once it is on file,
+// and Roll Dice, whoever presses it, tries again.
+struct WaitingRecord
+{
+    int seat = 0;
+    Failure why;
+
+    bool operator==(const WaitingRecord&) const = default;
 };
 
 // Everything the game asks of its window. Each call must be on screen
@@ -59,6 +80,9 @@ public:
     // True when the user answers Yes.
     virtual bool ask(Question question) = 0;
     virtual void showError(const Failure& failure) = 0;
+    virtual void showAbandonStopped(const AbandonStopped& stopped) = 0;
+    // Lasts until the record is written or a new game starts.
+    virtual void showWaitingRecord(const std::optional<WaitingRecord>& waiting) = 0;
 };
 
 } // namespace tumbo

@@ -60,6 +60,12 @@ void undoPartialAppend(int fd, off_t sizeBefore, std::size_t ownBytes)
 
 Status appendLine(const std::string& fileName, const std::string& line)
 {
+    const Result<AppendedLine> appended = appendLineUndoably(fileName, line);
+    return appended.ok() ? Status::success() : Status::failure(appended.error());
+}
+
+Result<AppendedLine> appendLineUndoably(const std::string& fileName, const std::string& line)
+{
     // Not blocking: a pipe nobody reads fails at once instead of holding the game up. Not
     // following a link: the record goes into the history itself, never into a file it names.
     const int fd =
@@ -97,6 +103,45 @@ Status appendLine(const std::string& fileName, const std::string& line)
     }
     if (::close(fd) != 0)
         return systemFailure(FailureKind::CannotWriteTo, fileName, errno);
+    return AppendedLine{
+        fileName, static_cast<std::uint64_t>(before.st_dev),
+        static_cast<std::uint64_t>(before.st_ino), static_cast<std::int64_t>(before.st_size),
+        static_cast<std::int64_t>(before.st_size) + static_cast<std::int64_t>(record.size())};
+}
+
+Status takeBackLine(const AppendedLine& line)
+{
+    const int fd = ::open(line.fileName.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return Status::success();
+        if (error == ELOOP)
+            return Status::failure({FailureKind::TakeBackChangedFile, line.fileName, {}});
+        return systemFailure(FailureKind::CannotTakeBackFrom, line.fileName, error);
+    }
+    lockExclusive(fd);
+    struct stat now
+    {
+    };
+    if (::fstat(fd, &now) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return systemFailure(FailureKind::CannotTakeBackFrom, line.fileName, error);
+    }
+    if (!S_ISREG(now.st_mode) || static_cast<std::uint64_t>(now.st_dev) != line.device ||
+        static_cast<std::uint64_t>(now.st_ino) != line.inode ||
+        static_cast<std::int64_t>(now.st_size) != line.sizeAfter) {
+        ::close(fd);
+        return Status::failure({FailureKind::TakeBackChangedFile, line.fileName, {}});
+    }
+    if (::ftruncate(fd, static_cast<off_t>(line.sizeBefore)) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return systemFailure(FailureKind::CannotTakeBackFrom, line.fileName, error);
+    }
+    if (::close(fd) != 0)
+        return systemFailure(FailureKind::CannotTakeBackFrom, line.fileName, errno);
     return Status::success();
 }
 

@@ -21,6 +21,8 @@ enum class FailureKind
     NameNotAFileName, // the subject is a player name
     NameHoldsPathSeparator,
     NameHoldsControlCharacter,
+    CannotTakeBackFrom,  // a record just appended to the file stays there; the system says why
+    TakeBackChangedFile, // the same, since the file has changed after the record went in
 };
 
 struct Failure

@@ -4,6 +4,8 @@
 #include "CategoryRules.h"
 #include "SoundEffects.h"
 
+#include <cstring>
+
 namespace tumbo {
 
 bool mayEnter(const SeatPosition& seat, BoardRow row)
@@ -23,6 +25,25 @@ std::vector<BoardRow> enterableRows(const SeatPosition& seat)
     return rows;
 }
 
+bool EntryEffect::operator==(const EntryEffect& other) const
+{
+    if (kind != other.kind)
+        return false;
+    if (kind == Kind::Cell)
+        return row == other.row && value == other.value;
+    return sound != nullptr && other.sound != nullptr && std::strcmp(sound, other.sound) == 0;
+}
+
+std::vector<const char*> EntryOutcome::sounds() const
+{
+    std::vector<const char*> names;
+    for (const EntryEffect& effect : effects) {
+        if (effect.kind == EntryEffect::Kind::Sound)
+            names.push_back(effect.sound);
+    }
+    return names;
+}
+
 EntryOutcome enterScore(const SeatPosition& seat, BoardRow row, const DieValues& dice,
                         const DieValues& colors, bool doubled)
 {
@@ -30,7 +51,7 @@ EntryOutcome enterScore(const SeatPosition& seat, BoardRow row, const DieValues&
     SeatPosition& after = out.after;
     const RowValue rule = valueInRow(row, dice, colors);
     if (rule.sound != nullptr)
-        out.sounds.push_back(rule.sound);
+        out.effects.push_back(EntryEffect::play(rule.sound));
     int value = rule.value;
     if (row == BoardRow::Dumper)
         --after.dumpersLeft;
@@ -40,22 +61,25 @@ EntryOutcome enterScore(const SeatPosition& seat, BoardRow row, const DieValues&
         const bool tumboFree = !seat.entered[BoardRow::Tumbo];
         const bool tumboZero = seat.entered[BoardRow::Tumbo] && seat.scores[BoardRow::Tumbo] == 0;
         if (tumboFree) {
-            out.sounds.push_back(sound::Dummy);
+            out.effects.push_back(EntryEffect::play(sound::Dummy));
             dummyPlayed = true;
         }
         // A bonus fills a free Tumbo cell too; only a Tumbo scored 0 forfeits it.
         if (!tumboZero && value > 0) {
-            out.sounds.push_back(sound::Yes);
+            out.effects.push_back(EntryEffect::play(sound::Yes));
             out.tumboBonus = doubled ? 2 * TumboBonus : TumboBonus;
             after.scores[BoardRow::Tumbo] += out.tumboBonus;
             after.entered[BoardRow::Tumbo] = true;
+            // The bonus shows alone, before the sounds still to come; the totals then show
+            // the row's whole worth.
+            out.effects.push_back(EntryEffect::write(BoardRow::Tumbo, out.tumboBonus));
         }
     }
     if (value == 0 && !dummyPlayed)
-        out.sounds.push_back(sound::Bummer);
+        out.effects.push_back(EntryEffect::play(sound::Bummer));
     if (doubled) {
         value *= 2;
-        out.sounds.push_back(sound::Doubled);
+        out.effects.push_back(EntryEffect::play(sound::Doubled));
         after.doublerUsed = true;
     }
     if (row == BoardRow::Dumper)
@@ -63,6 +87,7 @@ EntryOutcome enterScore(const SeatPosition& seat, BoardRow row, const DieValues&
     after.scores[row] = value;
     after.entered[row] = true;
     out.rowValue = value;
+    out.effects.push_back(EntryEffect::write(row, value));
     applyTotals(after);
     return out;
 }

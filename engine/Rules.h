@@ -22,13 +22,36 @@ bool mayEnter(const SeatPosition& seat, BoardRow row);
 // The rows the seat may enter now, in board order.
 std::vector<BoardRow> enterableRows(const SeatPosition& seat);
 
+// One thing an entry does that the player hears or sees. They happen in order, each sound
+// played to its end before the next: a cell shows its number only once the sounds before it
+// are over.
+struct EntryEffect
+{
+    enum class Kind
+    {
+        Sound,
+        Cell,
+    };
+    Kind kind = Kind::Sound;
+    const char* sound = nullptr;   // Sound: its name
+    BoardRow row = BoardRow::Ones; // Cell: the seat's cell written
+    int value = 0;                 // Cell: the number it shows
+
+    static EntryEffect play(const char* name) { return {Kind::Sound, name, BoardRow::Ones, 0}; }
+    static EntryEffect write(BoardRow row, int value) { return {Kind::Cell, nullptr, row, value}; }
+    bool operator==(const EntryEffect& other) const;
+};
+
 // What entering the dice in a row does to the seat's column.
 struct EntryOutcome
 {
-    SeatPosition after;              // entry, bonus and totals applied
-    int rowValue = 0;                // the entered row's number (doubled; the Dumper's summed)
-    int tumboBonus = 0;              // 0, 100, or 200 when doubled
-    std::vector<const char*> sounds; // in the order they play
+    SeatPosition after;               // entry, bonus and totals applied
+    int rowValue = 0;                 // the entered row's number (doubled; the Dumper's summed)
+    int tumboBonus = 0;               // 0, 100, or 200 when doubled
+    std::vector<EntryEffect> effects; // the sounds and the cells written, in order
+
+    // The effects' sounds alone, in order.
+    std::vector<const char*> sounds() const;
 };
 
 // dice sorted high to low; the row must be one the seat may enter.

@@ -369,6 +369,14 @@ Spieler|Zum Spielen wählen</translation>
         <source>Cannot read &quot;%1&quot;: it is larger than such a file can be</source>
         <translation>„%1“ kann nicht gelesen werden: Die Datei ist größer, als eine solche Datei sein kann</translation>
     </message>
+    <message>
+        <source>Cannot take back the score just written to &quot;%1&quot;: %2</source>
+        <translation>Die eben in „%1“ geschriebene Punktzahl kann nicht zurückgenommen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot take back the score just written to &quot;%1&quot;: the file has changed since</source>
+        <translation>Die eben in „%1“ geschriebene Punktzahl kann nicht zurückgenommen werden: Die Datei hat sich seither geändert</translation>
+    </message>
 </context>
 <context>
     <name>HistoryTexts</name>
@@ -1335,6 +1343,32 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>&amp;How to Play</source>
         <translation>Spiel&amp;anleitung</translation>
+    </message>
+    <message>
+        <source>The game goes on. The scores written for it a moment ago were taken back: each player&apos;s game goes on file when it ends.</source>
+        <translation>Das Spiel geht weiter. Die eben dafür geschriebenen Punktzahlen wurden zurückgenommen: Das Spiel jedes Spielers wird gespeichert, wenn es endet.</translation>
+    </message>
+    <message>
+        <source>The game goes on, and none of its scores went on file.</source>
+        <translation>Das Spiel geht weiter, und keine seiner Punktzahlen wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1
+That score stays on file as the player&apos;s game.</source>
+        <translation>%1
+Diese Punktzahl bleibt als Spiel des Spielers gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game waits to go on file: %2
+Roll Dice tries again.</source>
+        <translation>Das Spiel von %1 wartet darauf, gespeichert zu werden: %2
+Würfeln versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s game waits to go on file.
+Roll Dice tries again.</source>
+        <translation>Das Spiel von %1 wartet darauf, gespeichert zu werden.
+Würfeln versucht es erneut.</translation>
     </message>
 </context>
 <context>

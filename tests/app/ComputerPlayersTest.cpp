@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace tumbo;
 using namespace tumbo::test;
@@ -113,6 +115,16 @@ private:
         }
         const BoardRow row = enterableRows(game().seatPosition(1)).front();
         click(find(&form(), QString::fromStdString(cellName(1, row))));
+    }
+
+    // The entries the seat still has to make.
+    int entriesLeft(int seat)
+    {
+        const SeatPosition position = game().seatPosition(seat);
+        int left = position.dumpersLeft;
+        for (BoardRow row : CategoryRows)
+            left += position.entered[row] ? 0 : 1;
+        return left;
     }
 
     // A person's clicks and keys change nothing while a computer plays.
@@ -307,6 +319,98 @@ private slots:
         QVERIFY(!form().boardHeld());
         QCOMPARE(historyOf("Ann"), std::string());
         QCOMPARE(historyOf("Rollo"), std::string());
+    }
+
+    void aComputersWaitingRecordIsThePersonsToTryAgain_data()
+    {
+        QTest::addColumn<QStringList>("seats");
+        QTest::addColumn<QString>("speed"); // of Cubby's last turn
+        QTest::newRow("after the person's column") << QStringList{"Ann", "Cubby"} << "SpeedInstant";
+        QTest::newRow("before the person's column, at the speed of play")
+            << QStringList{"Cubby", "Ann"} << "SpeedFast";
+        QTest::newRow("in a game of computers alone")
+            << QStringList{"Rollo", "Cubby"} << "SpeedNormal";
+    }
+
+    // Cubby's history refuses the record when his column completes: the board is the person's
+    // to try again for him, and says what waits.
+    void aComputersWaitingRecordIsThePersonsToTryAgain()
+    {
+        QFETCH(QStringList, seats);
+        QFETCH(QString, speed);
+        startProgram("instant");
+        StatBoardCloser boards;
+        std::vector<std::string> names;
+        for (const QString& name : seats)
+            names.push_back(name.toStdString());
+        const int cubby = static_cast<int>(seats.indexOf(QStringLiteral("Cubby"))) + 1;
+        const int ann = static_cast<int>(seats.indexOf(QStringLiteral("Ann"))) + 1;
+        QCOMPARE(::mkfifo("Cubby.DAT", 0600), 0);
+        QStringList errors;
+        QTimer errorCloser;
+        connect(&errorCloser, &QTimer::timeout, [&errors] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box->objectName() != QStringLiteral("ErrorBox"))
+                return;
+            errors << box->text();
+            box->accept();
+        });
+        errorCloser.start(10);
+        // Ann enters her dice in the first row she may, by a click, whenever it is her turn.
+        const auto annPlays = [&] {
+            if (ann != 0 && !state().GameIdle && state().CurrentSeat == ann &&
+                !game().columnComplete(ann) && !form().boardHeld() &&
+                QApplication::activeModalWidget() == nullptr) {
+                const BoardRow row = enterableRows(game().seatPosition(ann)).front();
+                click(find(&form(), QString::fromStdString(cellName(ann, row))));
+            }
+            QTest::qWait(1);
+        };
+        seat(names);
+        while (errors.isEmpty()) {
+            if (entriesLeft(cubby) == 1)
+                find<QAction>(&form(), speed)->trigger();
+            annPlays();
+            QVERIFY(!gameOver());
+        }
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(game().columnComplete(cubby));
+        QCOMPARE(static_cast<int>(state().CurrentSeat), cubby);
+        // Time for any step still to come.
+        QTest::qWait(ComputerTurns::stepInterval(m_program->computerTurns().speed()) + 100);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(!form().boardHeld(), "the person can move the game on");
+        auto* waiting = find<QLabel>(&form(), QStringLiteral("lblWaiting"));
+        QVERIFY(waiting->isVisible());
+        const QString why = QStringLiteral("Cannot open \"Cubby.DAT\": No such device or address");
+        QCOMPARE(waiting->accessibleName(),
+                 QStringLiteral("Cubby's game waits to go on file: %1\nRoll Dice tries again.")
+                     .arg(why));
+        QVERIFY2(waiting->text().startsWith(QStringLiteral("Cubby's game waits to go on file")),
+                 qPrintable(waiting->text()));
+        QVERIFY2(waiting->heightForWidth(waiting->width()) <= waiting->height(), "nothing cut off");
+        QCOMPARE(waiting->toolTip(), why);
+        auto* rollDice = find<QPushButton>(&form(), QStringLiteral("btnRollDice"));
+        QVERIFY(rollDice->isEnabled());
+
+        click(rollDice);
+        QTRY_COMPARE(errors.size(), 2);
+        QVERIFY(waiting->isVisible());
+        QVERIFY(!form().boardHeld());
+
+        QVERIFY(QFile::remove(QStringLiteral("Cubby.DAT")));
+        click(rollDice);
+        QTRY_VERIFY(!waiting->isVisible());
+        QElapsedTimer playing;
+        playing.start();
+        while (!gameOver() && playing.elapsed() < 30000)
+            annPlays();
+        QVERIFY(gameOver());
+        QCOMPARE(errors.size(), 2);
+        QVERIFY(boards.shownFor.contains(QStringLiteral("Cubby")));
+        for (int seat = 1; seat <= static_cast<int>(names.size()); ++seat)
+            QCOMPARE(historyOf(names[seat - 1]),
+                     historyLine(state().RowScores[seat][BoardRow::Grand]));
     }
 
     void theSpeedIsKeptBetweenRuns_data()

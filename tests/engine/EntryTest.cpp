@@ -18,13 +18,13 @@ protected:
     }
 };
 
-TEST_P(Entry, playsItsSoundsInOrderAndWritesTheCells)
+TEST_P(Entry, playsItsSoundsAndWritesItsCellsInOneOrder)
 {
     const EntryCase& c = GetParam();
     for (const Step& step : c.before)
         enterStep(step);
     enterStep(c.entry);
-    EXPECT_EQ(c.sounds, view.waitedSounds());
+    EXPECT_EQ(c.effects, view.entryEffects(1, c.entry.row));
     for (const auto& [row, text] : c.cellsAfter)
         EXPECT_EQ(text, cell(1, row)) << rowInfo(row).suffix;
 }

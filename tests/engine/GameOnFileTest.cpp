@@ -100,7 +100,7 @@ const UnreadableCase unreadableCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, UnreadableHistory, ::testing::ValuesIn(unreadableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OnFile, aHistoryUnreadableSinceTheQuestionLeavesTheRecordedGameGoingOn)
+TEST_F(OnFile, aHistoryUnreadableSinceTheQuestionTakesTheAbandonBackAndTheGameGoesOn)
 {
     if (runningAsRoot())
         GTEST_SKIP() << RootIsNotRefused;
@@ -111,8 +111,12 @@ TEST_F(OnFile, aHistoryUnreadableSinceTheQuestionLeavesTheRecordedGameGoingOn)
     game.New1Click();
 
     EXPECT_EQ(std::vector<std::string>{"Cannot read \"Bob.DAT\": Permission denied"}, errors());
-    EXPECT_EQ(historyLine(3), readFile("Ann.DAT"));
-    EXPECT_EQ(historyLine(0), readFile("Cy.DAT"));
+    EXPECT_EQ(std::vector<std::string>{"3"}, view.entriesAfter("taken back: "));
+    EXPECT_EQ("", readFile("Ann.DAT"));
+    EXPECT_EQ("", readFile("Cy.DAT"));
+    std::filesystem::permissions("Bob.DAT", std::filesystem::perms::owner_all);
+    EXPECT_EQ(historyLine(300), readFile("Bob.DAT"));
+    std::filesystem::permissions("Bob.DAT", std::filesystem::perms::owner_write);
     EXPECT_EQ(2, state().CurrentSeat) << "the turn stays with Bob";
     EXPECT_EQ("3", cell(1, BoardRow::Ones)) << "no new game";
     playTurn(BoardRow::Twos, "22211 gpgpg");
@@ -122,22 +126,29 @@ TEST_F(OnFile, aHistoryUnreadableSinceTheQuestionLeavesTheRecordedGameGoingOn)
     std::filesystem::permissions("Bob.DAT", std::filesystem::perms::owner_all);
     game.New1Click();
     EXPECT_EQ(historyLine(3), readFile("Ann.DAT")) << "the game is on file once";
-    EXPECT_EQ(historyLine(300) + historyLine(0), readFile("Bob.DAT"));
+    EXPECT_EQ(historyLine(300) + historyLine(6), readFile("Bob.DAT"));
     EXPECT_EQ("", cell(1, BoardRow::Ones)) << "the new game has started";
 }
 
-TEST_F(OnFile, aSeatRecordedByAFailedAbandonIsNotRecordedAgainWhenItsColumnCompletes)
+TEST_F(OnFile, aFailedAbandonLeavesNothingOnFileAndEachGameGoesOnFileAtItsEnd)
 {
     start({"Ann", "Bob"});
+    playTurn(BoardRow::Ones, "11123 gpgpg");
     putPipe("Bob.DAT");
     game.New1Click();
     ASSERT_EQ(1u, errors().size());
-    ASSERT_EQ(historyLine(0), readFile("Ann.DAT"));
+    EXPECT_EQ("", readFile("Ann.DAT")) << "Ann's game of 3 is taken back";
 
     std::filesystem::remove("Bob.DAT");
-    playTurns(2, 15);
+    playTurn(BoardRow::Ones, "11123 gpgpg");
+    for (int turn = 1; turn < 15; ++turn) {
+        const BoardRow row = turn < 12 ? CategoryRows[turn] : BoardRow::Dumper;
+        playTurn(row, "65432 gpgpg");
+        playTurn(row, "65432 gpgpg");
+    }
     EXPECT_TRUE(state().GameIdle) << "the game is over";
-    EXPECT_EQ(historyLine(0), readFile("Ann.DAT")) << "Ann's game went on file once";
+    EXPECT_EQ(historyLine(score(1, BoardRow::Grand)), readFile("Ann.DAT"))
+        << "Ann's game went on file once, at its end";
     EXPECT_EQ(historyLine(score(2, BoardRow::Grand)), readFile("Bob.DAT"));
     EXPECT_EQ((std::vector<int>{1, 2}), statBoardSeats);
 }
@@ -160,6 +171,11 @@ protected:
 
 TEST_F(WaitingRecord, leavesNoWayIntoATurnAndRollDiceTriesTheRecordAgain)
 {
+    const std::string refused = "Cannot open \"Ann.DAT\": No such device or address";
+    EXPECT_EQ(std::vector<std::string>{"seat 1, " + refused}, view.entriesAfter("record waiting: "))
+        << "the window is told what waits, and why";
+    ASSERT_TRUE(game.waitingRecord().has_value());
+    EXPECT_EQ(1, game.waitingRecord()->seat);
     EXPECT_EQ(1, state().CurrentSeat);
     EXPECT_FALSE(state().GameIdle) << "the game is still running";
     EXPECT_FALSE(game.board().cellsEnabled(1)) << "the full column takes nothing";
@@ -175,10 +191,14 @@ TEST_F(WaitingRecord, leavesNoWayIntoATurnAndRollDiceTriesTheRecordAgain)
     EXPECT_TRUE(view.sounds().empty()) << "nothing is rolled";
     EXPECT_TRUE(statBoardSeats.empty());
 
+    EXPECT_TRUE(view.entriesAfter("record waiting: ").empty()) << "the same still waits";
+
     std::filesystem::remove("Ann.DAT");
     view.clear();
     game.btnRollDiceClick();
     EXPECT_TRUE(errors().empty());
+    EXPECT_EQ(std::vector<std::string>{"none"}, view.entriesAfter("record waiting: "));
+    EXPECT_FALSE(game.waitingRecord().has_value());
     EXPECT_EQ(historyLine(score(1, BoardRow::Grand)), readFile("Ann.DAT"));
     EXPECT_EQ(std::vector<int>{1}, statBoardSeats);
     EXPECT_EQ(2, state().CurrentSeat) << "Bob's last turn has begun";
@@ -202,6 +222,7 @@ TEST_F(WaitingRecord, newAsksAndTheAbandonRecordsTheCompletedColumn)
     EXPECT_EQ(historyLine(bobsGrand), readFile("Bob.DAT"));
     EXPECT_EQ("", cell(1, BoardRow::Dumper)) << "the new game has started";
     EXPECT_TRUE(game.board().cellsEnabled(1));
+    EXPECT_EQ(std::vector<std::string>{"none"}, view.entriesAfter("record waiting: "));
 }
 
 } // namespace

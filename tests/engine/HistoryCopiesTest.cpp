@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <thread>
@@ -142,6 +143,86 @@ INSTANTIATE_TEST_SUITE_P(
         LockHeldCase{"a record that finds the disk full leaves the file as it was", line(100), "",
                      "", 23 + 10, "Cannot write to \"Ann.DAT\": File too large", line(100)}),
     sentence<LockHeldCase>);
+
+// A record appended a moment ago is taken back only while it is still the history's last line:
+// what happened to the file since decides.
+struct TakeBackCase
+{
+    const char* what;
+    void (*since)();    // done to Ann.DAT after the record went in
+    std::string report; // what taking the record back says
+    std::string after;  // Ann.DAT then; "-" for no file of that name
+};
+
+void PrintTo(const TakeBackCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+class HistoryTakeBack : public ::testing::TestWithParam<TakeBackCase>
+{
+protected:
+    TempWorkDir dir;
+};
+
+// The history before the record: its last line without its end, which the append gave one.
+const std::string TakeBackBefore = line(100) + record(150);
+
+TEST_P(HistoryTakeBack, removesExactlyItsOwnBytesOrNothing)
+{
+    const TakeBackCase& c = GetParam();
+    writeFile("Ann.DAT", TakeBackBefore);
+    const Result<AppendedLine> appended = appendLineUndoably("Ann.DAT", record(300));
+    ASSERT_TRUE(appended.ok()) << appended.error();
+    ASSERT_EQ(TakeBackBefore + "\r\n" + line(300), readFile("Ann.DAT"));
+    c.since();
+
+    const Status undone = takeBackLine(appended.value());
+
+    EXPECT_EQ(c.report, undone.ok() ? std::string() : messageOf(undone.error()));
+    if (std::string(c.after) == "-")
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status("Ann.DAT")));
+    else
+        EXPECT_EQ(c.after, readFile("Ann.DAT"));
+    if (std::filesystem::exists("copy.txt")) {
+        EXPECT_EQ(TakeBackBefore + "\r\n" + line(300), readFile("copy.txt"))
+            << "nothing is written through a link";
+    }
+}
+
+const char* const Changed = "Cannot take back the score just written to \"Ann.DAT\": the file "
+                            "has changed since";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoryTakeBack,
+    ::testing::Values(TakeBackCase{"a record still last comes off with the line end put before it",
+                                   [] {}, "", TakeBackBefore},
+                      TakeBackCase{"a record another copy has appended after stays",
+                                   [] {
+                                       ChildProcess other([] {
+                                           const Status appended =
+                                               appendLine("Ann.DAT", record(200));
+                                           return appended.ok() ? std::string()
+                                                                : messageOf(appended.error());
+                                       });
+                                       EXPECT_EQ("", other.finish());
+                                   },
+                                   Changed, TakeBackBefore + "\r\n" + line(300) + line(200)},
+                      TakeBackCase{"a history replaced by another file is left alone",
+                                   [] {
+                                       writeFile("new.DAT", readFile("Ann.DAT"));
+                                       std::filesystem::rename("new.DAT", "Ann.DAT");
+                                   },
+                                   Changed, TakeBackBefore + "\r\n" + line(300)},
+                      TakeBackCase{"a history replaced by a link is not written through",
+                                   [] {
+                                       std::filesystem::rename("Ann.DAT", "copy.txt");
+                                       std::filesystem::create_symlink("copy.txt", "Ann.DAT");
+                                   },
+                                   Changed, TakeBackBefore + "\r\n" + line(300)},
+                      TakeBackCase{"a history removed meanwhile holds nothing to take back",
+                                   [] { std::filesystem::remove("Ann.DAT"); }, "", "-"}),
+    sentence<TakeBackCase>);
 
 } // namespace
 } // namespace tumbo::test

@@ -462,21 +462,24 @@ TEST_P(FailedRecords, stopTheRestOfTheTurn)
     EXPECT_TRUE(view.entriesAfter("sound YFTUYD.wav").empty());
 }
 
-TEST_P(FailedRecords, stopTheAbandonAndLeaveTheGameRunning)
+TEST_P(FailedRecords, stopTheAbandonTakeBackItsRecordsAndLeaveTheGameRunning)
 {
     start({"Ann", "Bob"});
     playTurn(BoardRow::Ones, "11111 gpgpg");
+    const std::string annsGames = historyLine(300);
+    writeFile("Ann.DAT", annsGames);
     GetParam().prepare("Bob.DAT");
     view.answerYes = true;
     game.New1Click();
-    // A read-only directory refuses seat 1's record already; a directory in the history's
-    // place cannot be read either, which stops the new game before the question.
-    const bool refusesEveryFile = GetParam().name == std::string("read_only_directory");
+    EXPECT_EQ(annsGames, readFile("Ann.DAT")) << "nothing of the abandon stays on file";
+    // A read-only directory still lets Ann's history grow, but not Bob's be made; a directory
+    // in the history's place cannot be read either, which stops the new game before the
+    // question.
     if (GetParam().name == std::string("directory_in_the_way"))
         EXPECT_EQ(std::vector<std::string>{"Cannot read \"Bob.DAT\": Is a directory"},
                   view.entriesAfter("error: "));
     else
-        expectOneError(refusesEveryFile ? "Ann.DAT" : "Bob.DAT");
+        expectOneError("Bob.DAT");
     EXPECT_EQ(2, state().CurrentSeat) << "the turn stays with the seat playing";
     EXPECT_EQ("5", cell(1, BoardRow::Ones)) << "no new game";
     EXPECT_FALSE(state().GameIdle);
@@ -502,7 +505,7 @@ TEST_F(RecordedOnce, anAbandonTriedAgainAfterAFailureRecordsNoSeatTwice)
     view.answerYes = true;
     game.New1Click();
     ASSERT_EQ(1u, view.entriesAfter("error: ").size());
-    ASSERT_EQ("03/07/2026|09:05|   3\r\n", readFile("Ann.DAT"));
+    ASSERT_EQ("", readFile("Ann.DAT")) << "taken back";
 
     std::filesystem::remove("Bob.DAT");
     playTurn(BoardRow::Twos, "22211 gpgpg");
@@ -510,6 +513,35 @@ TEST_F(RecordedOnce, anAbandonTriedAgainAfterAFailureRecordsNoSeatTwice)
     EXPECT_EQ("03/07/2026|09:05|   3\r\n", readFile("Ann.DAT")) << "Ann's game is on file once";
     EXPECT_EQ("03/07/2026|09:05|   6\r\n", readFile("Bob.DAT"));
     EXPECT_EQ("", cell(1, BoardRow::Ones)) << "the new game has started";
+}
+
+// Seats of one name share a file: each record is taken back as the file's last line, and the
+// history is again byte for byte what it was, its last line still without its end.
+TEST_F(RecordedOnce, anAbandonStoppedAtALaterSeatTakesBackEveryRecordItWrote)
+{
+    const std::string annsGames = "03/07/2026|09:05| 300\r\n03/07/2026|09:05| 250";
+    writeFile("Ann.DAT", annsGames);
+    start({"Ann", "Ann", "Bob"});
+    playTurn(BoardRow::Ones, "11123 gpgpg");
+    playTurn(BoardRow::Twos, "22211 gpgpg");
+    std::filesystem::create_symlink("elsewhere.txt", "Bob.DAT");
+    view.answerYes = true;
+    view.clear();
+
+    EXPECT_FALSE(game.ConfirmAbandon());
+
+    EXPECT_EQ(annsGames, readFile("Ann.DAT"));
+    EXPECT_FALSE(std::filesystem::exists("elsewhere.txt"));
+    EXPECT_EQ(
+        (std::vector<std::string>{"error: Cannot write to \"Bob.DAT\": " + std::string(LinkRefused),
+                                  "taken back: 2"}),
+        std::vector<std::string>(view.log.begin() + 1, view.log.end()));
+    EXPECT_EQ(3, state().CurrentSeat) << "the turn stays with the seat playing";
+
+    std::filesystem::remove("Bob.DAT");
+    EXPECT_TRUE(game.ConfirmAbandon());
+    EXPECT_EQ(annsGames + "\r\n" + record(3) + record(6), readFile("Ann.DAT"));
+    EXPECT_EQ(record(0), readFile("Bob.DAT"));
 }
 
 TEST_F(RecordedOnce, aCompletedColumnWhoseRecordFailedIsRecordedByTheAbandon)

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Rules.h"
 #include "support/Columns.h"
+#include "support/EntryCases.h"
 #include "support/FakeView.h"
 #include "support/FixedClock.h"
 #include "support/GameFixture.h"
@@ -170,7 +171,11 @@ protected:
         const EntryOutcome entry =
             enterScore(expected.seats[seat], row, sorted, state.DiceColors, state.DoublerPending);
         expected.seats[seat] = entry.after;
-        std::vector<std::string> sounds(entry.sounds.begin(), entry.sounds.end());
+        const std::vector<const char*> entrySounds = entry.sounds();
+        std::vector<std::string> sounds(entrySounds.begin(), entrySounds.end());
+        std::vector<std::string> effects;
+        for (const EntryEffect& effect : entry.effects)
+            effects.push_back(effectText(effect));
         if (columnTotals(entry.after.scores).parReached && !state.ParBonusSounded[seat])
             sounds.push_back(sound::NiceGame);
         if (upperBonusOutOfReach(entry.after) && !state.YouMissSounded[seat])
@@ -192,6 +197,7 @@ protected:
         const std::string where = cellName(seat, row) + " with " + std::to_string(sorted[1]) +
                                   std::to_string(sorted[2]) + std::to_string(sorted[3]) +
                                   std::to_string(sorted[4]) + std::to_string(sorted[5]);
+        ASSERT_EQ(effects, view.entryEffects(seat, row)) << where;
         ASSERT_EQ(sounds, view.waitedSounds()) << where;
         ASSERT_EQ(entry.after, seatOnBoard(game, seat)) << where;
         ASSERT_EQ(cellTextOf(entry.rowValue), game.board().cellText(seat, row)) << where;

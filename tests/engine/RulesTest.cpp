@@ -20,11 +20,6 @@ template <typename Case> std::string caseName(const ::testing::TestParamInfo<Cas
     return info.param.name;
 }
 
-std::vector<std::string> namesOf(const std::vector<const char*>& sounds)
-{
-    return {sounds.begin(), sounds.end()};
-}
-
 // The outcome of entering dice given as "66543 gpgpp", sorted first as the game sorts them.
 EntryOutcome enter(const SeatPosition& seat, BoardRow row, const char* diceText, bool doubled)
 {
@@ -94,14 +89,17 @@ protected:
     }
 };
 
-TEST_P(PureEntry, earnsTheSoundsAndCellsOfTheGame)
+TEST_P(PureEntry, earnsTheEffectsAndCellsOfTheGame)
 {
     const EntryCase& c = GetParam();
     SeatPosition seat;
     for (const Step& step : c.before)
         seat = enter(seat, step.row, step.dice, step.doubled).after;
     const EntryOutcome entry = enter(seat, c.entry.row, c.entry.dice, c.entry.doubled);
-    EXPECT_EQ(c.sounds, namesOf(entry.sounds));
+    std::vector<std::string> effects;
+    for (const EntryEffect& effect : entry.effects)
+        effects.push_back(effectText(effect));
+    EXPECT_EQ(c.effects, effects);
     for (const auto& [row, text] : c.cellsAfter)
         EXPECT_EQ(text, shown(entry.after, row)) << rowInfo(row).suffix;
 }

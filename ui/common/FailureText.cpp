@@ -38,6 +38,11 @@ QString FailureText::of(const Failure& failure)
         return tr("The player name \"%1\" cannot be used as a file name: it holds a control "
                   "character.")
             .arg(subject);
+    case FailureKind::CannotTakeBackFrom:
+        return tr("Cannot take back the score just written to \"%1\": %2").arg(subject, systemText);
+    case FailureKind::TakeBackChangedFile:
+        return tr("Cannot take back the score just written to \"%1\": the file has changed since")
+            .arg(subject);
     }
     return systemText;
 }

@@ -57,6 +57,7 @@ TForm1::TForm1(SoundGate& sounds)
     buildTitleAndLabels();
     buildBoard();
     buildPlayArea();
+    buildWaitingLine();
     buildMenu();
     setTabOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

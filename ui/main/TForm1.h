@@ -73,9 +73,10 @@ public:
     // Whether the free cells of the seat to play preview what the dice would score there.
     void setScorePreview(bool on);
     // While held, a person's clicks and keys on the board do nothing: a computer is playing.
-    // The menus stay usable.
+    // The menus stay usable. A column waiting for its record is never held: only a person can
+    // move it on.
     void setBoardHeld(bool held);
-    bool boardHeld() const { return m_boardHeld; }
+    bool boardHeld() const { return m_boardHeld && !m_waitingRecord; }
 
     // Seats the picked players and shows the controls a game needs.
     bool seatPlayers(const std::vector<std::string>& names);
@@ -120,6 +121,8 @@ private:
     void showStatBoard() override;
     bool ask(Question question) override;
     void showError(const Failure& failure) override;
+    void showAbandonStopped(const AbandonStopped& stopped) override;
+    void showWaitingRecord(const std::optional<WaitingRecord>& waiting) override;
 
 public:
     // Event handlers.
@@ -150,6 +153,8 @@ private:
     void buildPlayArea();
     void buildMenu();
     void buildSpeedMenu(QMenu* options);
+    void buildWaitingLine();
+    void settleWaitingLine();
     void setTabOrder();
     bool handleKey(QKeyEvent* key);
     void showNameHeader(int seat, const QString& header);
@@ -158,7 +163,7 @@ private:
     template <typename Handler> auto personInput(Handler handler)
     {
         return [this, handler] {
-            if (!m_boardHeld)
+            if (!boardHeld())
                 handler();
         };
     }
@@ -198,6 +203,7 @@ private:
     bool m_settleScheduled = false;
     // The cell whose entry the game is making, until it writes it.
     std::optional<std::pair<int, BoardRow>> m_entering;
+    std::optional<WaitingRecord> m_waitingRecord;
     // Where the keyboard cursor was last, to go back to.
     BoardRow m_cursorRow = BoardRow::Ones;
 
@@ -217,6 +223,7 @@ private:
     PictureBox* m_imPlayer = nullptr;
     QLineEdit* m_edit1 = nullptr;
     QLabel* m_lblWinner = nullptr;
+    QLabel* m_lblWaiting = nullptr;
     Announcer* m_announcer = nullptr;
     QColorDialog* m_colorDialog = nullptr;
 

@@ -45,6 +45,7 @@ void TForm1::settle()
     settleFrames(gameOver, winners);
     m_lblWinner->setText(winnerText(winners));
     m_lblWinner->setVisible(!winners.empty());
+    settleWaitingLine();
     settlePreviews();
     m_announcer->announce(newsText(winners));
     m_news = {};

@@ -17,7 +17,7 @@ namespace tumbo {
 bool TForm1::handleKey(QKeyEvent* key)
 {
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (m_boardHeld)
+    if (boardHeld())
         return enter;
     if (enter) {
         if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget())) {

@@ -39,6 +39,11 @@ inline std::string messageOf(const Failure& failure)
         return name + ": it holds a path separator.";
     case FailureKind::NameHoldsControlCharacter:
         return name + ": it holds a control character.";
+    case FailureKind::CannotTakeBackFrom:
+        return "Cannot take back the score just written to " + because;
+    case FailureKind::TakeBackChangedFile:
+        return "Cannot take back the score just written to " + quoted +
+               ": the file has changed since";
     }
     return "?";
 }

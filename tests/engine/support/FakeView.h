@@ -57,6 +57,10 @@ public:
         return waited;
     }
     std::vector<std::string> entriesAfter(const std::string& prefix) const;
+    // What an entry in a cell of the seat did: the sounds waited for by name and the seat's cells
+    // written ("4K: 20"), in order, up to the write of the entered cell, where the totals take
+    // over.
+    std::vector<std::string> entryEffects(int seat, BoardRow entered) const;
     void clear() { log.clear(); }
 
     void play(const std::string& name, SoundMode mode) override
@@ -64,7 +68,10 @@ public:
         log.push_back("sound " + name + (mode == SoundMode::Async ? " (async)" : ""));
     }
 
-    void setCellText(int, BoardRow, const std::string&) override {}
+    void setCellText(int seat, BoardRow row, const std::string& text) override
+    {
+        add("cell " + cellName(seat, row), text);
+    }
     void setNameHeader(int seat, const std::string& text) override
     {
         add("name header " + std::to_string(seat), text);
@@ -107,6 +114,19 @@ public:
         return answerYes;
     }
     void showError(const Failure& failure) override { add("error", messageOf(failure)); }
+    void showWaitingRecord(const std::optional<WaitingRecord>& waiting) override
+    {
+        add("record waiting",
+            waiting ? "seat " + std::to_string(waiting->seat) + ", " + messageOf(waiting->why)
+                    : "none");
+    }
+    void showAbandonStopped(const AbandonStopped& stopped) override
+    {
+        add("error", messageOf(stopped.failure));
+        add("taken back", std::to_string(stopped.takenBack));
+        for (const Failure& kept : stopped.notTakenBack)
+            add("kept on file", messageOf(kept));
+    }
 
 private:
     void add(const std::string& what, const std::string& text)
@@ -114,6 +134,23 @@ private:
         log.push_back(what + ": " + text);
     }
 };
+
+inline std::vector<std::string> FakeView::entryEffects(int seat, BoardRow entered) const
+{
+    const std::string cellPrefix = "cell P" + std::to_string(seat);
+    const std::string enteredCell = cellName(seat, entered) + ":";
+    std::vector<std::string> effects;
+    for (const std::string& line : log) {
+        if (line.rfind("sound ", 0) == 0 && line.find(" (async)") == std::string::npos) {
+            effects.push_back(line.substr(6));
+        } else if (line.rfind(cellPrefix, 0) == 0) {
+            effects.push_back(line.substr(cellPrefix.size()));
+            if (line.rfind("cell " + enteredCell, 0) == 0)
+                break;
+        }
+    }
+    return effects;
+}
 
 inline std::vector<std::string> FakeView::entriesAfter(const std::string& prefix) const
 {

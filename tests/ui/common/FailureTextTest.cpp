@@ -33,6 +33,15 @@ private slots:
             << FailureKind::CannotWriteTo << "Ann.DAT"
             << "No space left on device"
             << "Cannot write to \"Ann.DAT\": No space left on device";
+        QTest::newRow("record not taken back")
+            << FailureKind::CannotTakeBackFrom << "Ann.DAT"
+            << "Input/output error"
+            << "Cannot take back the score just written to \"Ann.DAT\": Input/output error";
+        QTest::newRow("record taken over by another writer")
+            << FailureKind::TakeBackChangedFile << "Ann.DAT"
+            << ""
+            << "Cannot take back the score just written to \"Ann.DAT\": the file has changed "
+               "since";
         QTest::newRow("roster through a link")
             << FailureKind::CannotWriteLink << "PlayerNm.Dat"
             << ""

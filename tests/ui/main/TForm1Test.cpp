@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace tumbo;
 using namespace tumbo::test;
@@ -614,6 +616,81 @@ private slots:
         QVERIFY(box.opened());
         QCOMPARE(title, QStringLiteral("Tumbo, A Dice Game of Skill and Luck"));
         QCOMPARE(reported, QStringLiteral("Cannot read \"Ann.DAT\": Is a directory"));
+    }
+
+    // Bob's history refuses the record: Ann's, written a moment before, comes off again, and the
+    // box says so.
+    void aStoppedAbandonSaysTheGameGoesOn()
+    {
+        startGame({"Ann", "Bob"});
+        m_window->dice().queueRoll("12345 gpgpg");
+        click(cell("P1Ones"));
+        QVERIFY(QFile::link(QStringLiteral("elsewhere.txt"), QStringLiteral("Bob.DAT")));
+        WhenModalOpens yes(
+            [](QWidget* modal) { return modal->objectName() == QStringLiteral("ConfirmBox"); },
+            [](QWidget* modal) {
+                qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
+            });
+        QString reported;
+        WhenModalOpens error(
+            [](QWidget* modal) { return modal->objectName() == QStringLiteral("ErrorBox"); },
+            keepTextAndAccept(reported));
+        action("New1")->trigger();
+        QVERIFY(yes.opened() && error.opened());
+        QCOMPARE(reported, QStringLiteral("Cannot write to \"Bob.DAT\": it is a symbolic link, "
+                                          "and the game writes no file through a link\n\nThe "
+                                          "game goes on. The scores written for it a moment ago "
+                                          "were taken back: each player's game goes on file when "
+                                          "it ends."));
+        QCOMPARE(QFileInfo(QStringLiteral("Ann.DAT")).size(), 0);
+        QCOMPARE(cell("P1Ones")->text(), QStringLiteral("1"));
+        QCOMPARE(m_window->game().state().CurrentSeat, 2);
+    }
+
+    // Ann's history refuses her record when her column completes. A hold left on the board, as
+    // a computer's turn leaves one, does not keep the person from trying again.
+    void aWaitingRecordIsSaidOnTheBoardAndNeverHeld()
+    {
+        startGame({"Ann"});
+        const char* const rows[] = {"Ones",  "Twos",  "Threes", "Fours",  "Fives",
+                                    "Sixes", "3K",    "4K",     "FH",     "Fl",
+                                    "Str",   "Tumbo", "Dumper", "Dumper", "Dumper"};
+        QStringList errors;
+        QTimer errorCloser;
+        connect(&errorCloser, &QTimer::timeout, [&errors] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->objectName() == QStringLiteral("ErrorBox")) {
+                errors << box->text();
+                box->accept();
+            }
+        });
+        errorCloser.start(10);
+        for (std::size_t turn = 0; turn < std::size(rows); ++turn) {
+            if (turn + 1 == std::size(rows))
+                QCOMPARE(::mkfifo("Ann.DAT", 0600), 0);
+            m_window->dice().queueRoll("12345 gpgpg");
+            click(find(QStringLiteral("P1%1").arg(QLatin1String(rows[turn]))));
+        }
+        QTRY_COMPARE(errors.size(), 1);
+        auto* waiting = find<QLabel>("lblWaiting");
+        QTRY_VERIFY(waiting->isVisible());
+        QCOMPARE(waiting->text(), QStringLiteral("Ann's game waits to go on file: Cannot open "
+                                                 "\"Ann.DAT\": No such device or address\n"
+                                                 "Roll Dice tries again."));
+        QVERIFY(waiting->heightForWidth(waiting->width()) <= waiting->height());
+
+        m_window->form().setBoardHeld(true);
+        QVERIFY(!m_window->form().boardHeld());
+        click(find("btnRollDice"));
+        QTRY_COMPARE(errors.size(), 2);
+        QVERIFY(waiting->isVisible());
+
+        QVERIFY(QFile::remove(QStringLiteral("Ann.DAT")));
+        QTest::keyClick(&m_window->form(), Qt::Key_Return);
+        QTRY_VERIFY(!waiting->isVisible());
+        QCOMPARE(errors.size(), 2);
+        QVERIFY(QFileInfo(QStringLiteral("Ann.DAT")).size() > 0);
+        QCOMPARE(find<QPushButton>("btnRollDice")->text(), QStringLiteral("Game Over!"));
     }
 
     void closingARunningGameAsks()
