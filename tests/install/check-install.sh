@@ -13,7 +13,8 @@
 #                  with the program icon
 # The build hands in, besides what lib.sh names, TUMBO_CONFIGURED_PATHS: the absolute folders
 # the build was configured to install the module and the sounds to, separated by colons; and
-# TUMBO_COACH_TABLE, the coach's table the build computed (empty when it computed none).
+# TUMBO_COACH_TABLE, the coach's table the build computed (empty when it computed none); and
+# TUMBO_INSTALL_PACKAGE_DOCS, OFF when the build installs no copyright and changelog.
 check=$1
 prefix=$2
 # shellcheck source=tests/install/lib.sh
@@ -89,6 +90,7 @@ check_files()
             fail "the coach's table is not installed as the build computed it"
     fi
 
+    [ "${TUMBO_INSTALL_PACKAGE_DOCS:-ON}" = OFF ] && return
     doc="$prefix/share/doc/tumbo"
     [ "$(head -n 1 "$doc/copyright" 2>/dev/null)" = \
         "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||

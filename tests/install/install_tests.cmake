@@ -24,6 +24,8 @@ set(tumbo_install_check_environment
     # The absolute folders of the configured prefix, which the installed program must not name.
     TUMBO_CONFIGURED_PATHS=${CMAKE_INSTALL_PREFIX}/${TUMBO_INSTALL_MODULE_DIR}:${CMAKE_INSTALL_PREFIX}/${tumbo_install_sound_dir}
     TUMBO_COACH_TABLE=${TUMBO_COACH_TABLE}
+    # OFF where a package's build leaves the copyright and the changelog to debhelper.
+    TUMBO_INSTALL_PACKAGE_DOCS=${TUMBO_INSTALL_PACKAGE_DOCS}
 )
 
 add_test(NAME install_into_prefix COMMAND ${tumbo_install_check} install ${tumbo_test_prefix})
