@@ -9,6 +9,8 @@
 #   desktop-entry  the menu entry is valid and names an installed program and icon
 #   metainfo       the AppStream metadata is valid and matches the build
 #   scalable-icon  the scalable icon is installed and is the drawing the sizes of the icon are
+#   computer-game  the package's own check: the installed program plays a game of computers
+#                  alone on a virtual display and records it in the players' histories
 #   program        the installed program starts in an empty folder and shows its first window,
 #                  with the program icon
 # The build hands in, besides what lib.sh names, TUMBO_CONFIGURED_PATHS: the absolute folders
@@ -239,6 +241,17 @@ check_scalable_icon()
     done
 }
 
+check_computer_game()
+{
+    if ! command -v xvfb-run >/dev/null; then
+        echo "xvfb-run is not installed (apt-get install xvfb xauth); no game is played"
+        exit "$skipped"
+    fi
+    mkdir -p "$scratch/autopkgtest"
+    (cd "$TUMBO_SOURCE_DIR" && AUTOPKGTEST_TMP="$scratch/autopkgtest" TUMBO_PROGRAM="$program" \
+        debian/tests/computer-game) || fail "the installed program did not play a game to its end"
+}
+
 check_program()
 {
     work="$scratch/work"
@@ -266,6 +279,7 @@ manual) check_manual ;;
 desktop-entry) check_desktop_entry ;;
 metainfo) check_metainfo ;;
 scalable-icon) check_scalable_icon ;;
+computer-game) check_computer_game ;;
 program) check_program ;;
 *)
     echo "unknown check: $check" >&2

@@ -80,8 +80,9 @@ check_contents()
         return
     }
     dpkg-deb -c "$package" | awk '{ print $6 }' | sed 's|^\.||' >"$folder/contents"
-    for path in /usr/games/tumbo /usr/lib/games/tumbo/libtumbo-sound.so \
-        /usr/lib/games/tumbo/libtumbo-chart.so /usr/share/games/tumbo/sounds/Rolldice.wav \
+    for path in /usr/games/tumbo /usr/lib/games/tumbo/coach.table \
+        /usr/lib/games/tumbo/libtumbo-sound.so /usr/lib/games/tumbo/libtumbo-chart.so \
+        /usr/share/games/tumbo/sounds/Rolldice.wav \
         /usr/share/applications/io.example.Tumbo.desktop \
         /usr/share/metainfo/io.example.Tumbo.metainfo.xml \
         /usr/share/icons/hicolor/scalable/apps/io.example.Tumbo.svg \

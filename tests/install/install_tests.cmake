@@ -36,7 +36,8 @@ set_tests_properties(install_into_prefix PROPERTIES
     ENVIRONMENT "${tumbo_install_check_environment}")
 set_tests_properties(install_remove_prefix PROPERTIES FIXTURES_CLEANUP tumbo_installed)
 
-foreach(check IN ITEMS files build-paths manual desktop-entry metainfo scalable-icon program)
+foreach(check IN ITEMS files build-paths manual desktop-entry metainfo scalable-icon computer-game
+        program)
     add_test(NAME installed_${check} COMMAND ${tumbo_install_check} ${check} ${tumbo_test_prefix})
     list(APPEND tumbo_installed_tests installed_${check})
 endforeach()
