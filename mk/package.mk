@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# make package: the Debian package of the game, tumbo_<version>_<arch>.deb in $(BUILD)/.
+# make package: the Debian source and binary packages, built through debian/ from the files git
+# tracks into $(BUILD)/package/, and the game's package, tumbo_<version>_<arch>.deb, copied to
+# $(BUILD)/. The build runs no tests (make test runs them); DEB_BUILD_OPTIONS= runs them too.
 .PHONY: package
 
-package: build
-	cd "$(BUILD)" && cpack -G DEB
+package: deps
+	JOBS=$(JOBS) tools/build-package "$(BUILD)/package"
+	cp "$(BUILD)"/package/tumbo_*_*.deb "$(BUILD)/"

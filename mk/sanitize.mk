@@ -21,7 +21,7 @@ SANITIZE_ENV := \
 # runtime, and with a cleared environment, which the runtime refuses; the sanitizer writes each
 # source file's full path into the code for its reports; and no package is made of this tree.
 # The plain run covers them.
-SANITIZE_SKIP := ^(installed_program|installed_build-paths|package_lintian)$$
+SANITIZE_SKIP := ^(installed_program|installed_computer-game|installed_build-paths|package_.*)$$
 
 # A sanitized tree, for cmake. Benchmarks measure the plain build.
 SANITIZE_CMAKE = -DCMAKE_BUILD_TYPE=Debug -DTUMBO_WITH_BENCH=OFF "-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX)" "-DCMAKE_CXX_FLAGS_DEBUG=$(SANITIZE_DEBUG)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_SHARED_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_MODULE_LINKER_FLAGS=$(SANITIZE)"

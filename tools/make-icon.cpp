@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program icon, a green and a pink die overlapping on a transparent background, and
 // writes it as PNG files tumbo-16.png .. tumbo-256.png in the given directory, one for each
-// size the desktop's icon themes ask for. The smallest sizes draw the dice upright on the pixel
-// grid, where tilted edges and pips would blur into each other.
+// size the desktop's icon themes ask for, and as tumbo.svg for every other size. The smallest
+// sizes draw the dice upright on the pixel grid, where tilted edges and pips would blur into each
+// other; the others, and the scalable picture, are the same drawing as the largest.
 
 #include <QImage>
+#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -208,6 +210,88 @@ QImage drawIcon(int size)
     return image;
 }
 
+// Colours as SVG writes them.
+QString svgColour(Colour colour)
+{
+    const auto channel = [](double value) {
+        return static_cast<int>(std::lround(std::clamp(value, 0.0, 255.0)));
+    };
+    return QString::asprintf("#%02x%02x%02x", channel(colour.r), channel(colour.g),
+                             channel(colour.b));
+}
+
+// The drawing of the largest size as SVG, in pixels of that size: the same dice, shadows, light
+// and pips that drawIcon paints point by point.
+QString drawScalableIcon()
+{
+    const int size = kSizes[std::size(kSizes) - 1];
+    const Detail detail = detailFor(size);
+    const auto px = [size](double length) { return QString::number(length * size, 'f', 3); };
+    const double half = detail.halfSide;
+    const double corner = half * kCornerRadius / kDieHalfSide;
+    QString svg =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                       "viewBox=\"0 0 %1 %1\">\n  <defs>\n"
+                       "    <filter id=\"shadow\" x=\"-20%\" y=\"-20%\" width=\"140%\" "
+                       "height=\"140%\">\n"
+                       "      <feGaussianBlur stdDeviation=\"%2\"/>\n    </filter>\n")
+            .arg(size)
+            .arg(px(kShadowSoftness / 2));
+    // The light falls from the top left: the face is brighter towards that corner, linearly.
+    for (std::size_t d = 0; d < std::size(kDice); ++d) {
+        svg += QStringLiteral("    <linearGradient id=\"face%1\" x1=\"0\" y1=\"0\" x2=\"1\" "
+                              "y2=\"1\">\n")
+                   .arg(d);
+        constexpr int kStops = 8;
+        for (int stop = 0; stop <= kStops; ++stop) {
+            const double at = double(stop) / kStops;
+            const double light = 1.0 + 0.35 * (0.5 - at);
+            const Colour colour = kDice[d].colour;
+            svg += QStringLiteral("      <stop offset=\"%1\" stop-color=\"%2\"/>\n")
+                       .arg(at, 0, 'f', 3)
+                       .arg(svgColour({colour.r * light, colour.g * light, colour.b * light}));
+        }
+        svg += QStringLiteral("    </linearGradient>\n");
+    }
+    svg += QStringLiteral("  </defs>\n");
+    for (std::size_t d = 0; d < std::size(kDice); ++d) {
+        const Die& die = kDice[d];
+        const QString turn = QStringLiteral("rotate(%1 %2 %3)")
+                                 .arg(die.degrees)
+                                 .arg(px(die.centre.x), px(die.centre.y));
+        const QString square =
+            QStringLiteral("x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" "
+                           "rx=\"%4\"")
+                .arg(px(die.centre.x - half), px(die.centre.y - half), px(2 * half), px(corner));
+        svg += QStringLiteral("  <g transform=\"translate(%1 %2)\" opacity=\"%3\">\n"
+                              "    <rect %4 fill=\"#000000\" filter=\"url(#shadow)\" "
+                              "transform=\"%5\"/>\n  </g>\n")
+                   .arg(px(kShadowDx), px(kShadowDy))
+                   .arg(detail.shadowStrength)
+                   .arg(square, turn);
+        // The outline lies inside the face's edge, as drawIcon paints it.
+        const double inset = detail.outline / 2;
+        svg += QStringLiteral("  <g transform=\"%1\">\n"
+                              "    <rect %2 fill=\"url(#face%3)\"/>\n"
+                              "    <rect x=\"%4\" y=\"%5\" width=\"%6\" height=\"%6\" "
+                              "rx=\"%7\" fill=\"none\" stroke=\"%8\" stroke-width=\"%9\"/>\n")
+                   .arg(turn, square)
+                   .arg(d)
+                   .arg(px(die.centre.x - half + inset), px(die.centre.y - half + inset),
+                        px(2 * (half - inset)), px(corner - inset), svgColour(kPipColour),
+                        px(detail.outline));
+        for (const Point& pip : die.pips)
+            svg += QStringLiteral("    <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
+                       .arg(px(die.centre.x + pip.x * detail.pipOffset),
+                            px(die.centre.y + pip.y * detail.pipOffset), px(detail.pipRadius),
+                            svgColour(kPipColour));
+        svg += QStringLiteral("  </g>\n");
+    }
+    svg += QStringLiteral("</svg>\n");
+    return svg;
+}
+
 } // namespace
 } // namespace tumbo
 
@@ -223,6 +307,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: cannot write the icon\n", path.c_str());
             return 1;
         }
+    }
+    const QString path = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/tumbo.svg");
+    QSaveFile svg(path);
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(tumbo::drawScalableIcon().toUtf8()) < 0 ||
+        !svg.commit()) {
+        std::fprintf(stderr, "%s: cannot write the icon\n", qPrintable(path));
+        return 1;
     }
     return 0;
 }

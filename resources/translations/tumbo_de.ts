@@ -868,6 +868,81 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>StorePage</name>
+    <message>
+        <source>Tumbo</source>
+        <translation>Tumbo</translation>
+    </message>
+    <message>
+        <source>Dice Game</source>
+        <translation>Würfelspiel</translation>
+    </message>
+    <message>
+        <source>A dice game of skill and luck for one to six players</source>
+        <translation>Ein Würfelspiel mit Geschick und Glück für einen bis sechs Spieler</translation>
+    </message>
+    <message>
+        <source>dice;score;board;party;</source>
+        <translation>Würfel;Würfelspiel;Punkte;Spielbrett;Party;</translation>
+    </message>
+    <message>
+        <source>A dice game of skill and luck</source>
+        <translation>Ein Würfelspiel mit Geschick und Glück</translation>
+    </message>
+    <message>
+        <source>Tumbo is a dice game for one to six players at one computer. Each turn rolls five green or pink dice up to three times, and the roll goes into one free row of the player&apos;s column on the score board: ones to sixes, three and four of a kind, full house, flush, straight, Tumbo, or the dumper row, which takes any roll three times a game.</source>
+        <translation>Tumbo ist ein Würfelspiel für einen bis sechs Spieler an einem Computer. In jedem Zug werden fünf grüne oder rosa Würfel bis zu dreimal gewürfelt, und der Wurf kommt in eine freie Zeile der Spalte des Spielers auf dem Spielbrett: Einser bis Sechser, Dreier- und Viererpasch, Full House, Flush, Straße, Tumbo oder die Abwurf-Zeile, die dreimal im Spiel jeden Wurf nimmt.</translation>
+    </message>
+    <message>
+        <source>A coach beside the board shows the best play from every position and reviews each game</source>
+        <translation>Ein Trainer neben dem Spielbrett zeigt in jeder Lage den besten Zug und bespricht jedes Spiel</translation>
+    </message>
+    <message>
+        <source>Computer players of three strengths, from a beginner to the best play there is, fill empty seats</source>
+        <translation>Computerspieler in drei Stärken, vom Anfänger bis zum bestmöglichen Spiel, besetzen freie Plätze</translation>
+    </message>
+    <message>
+        <source>The whole game plays from the keyboard, and a screen reader hears every value it shows</source>
+        <translation>Das ganze Spiel geht mit der Tastatur, und ein Bildschirmleser hört jeden Wert, den es zeigt</translation>
+    </message>
+    <message>
+        <source>A roster of players, every player&apos;s history of games, a stat board and a chart of the scores</source>
+        <translation>Eine Spielerliste, die Spielgeschichte jedes Spielers, eine Statistiktafel und ein Diagramm der Punkte</translation>
+    </message>
+    <message>
+        <source>The windows speak English and German</source>
+        <translation>Die Fenster sprechen Englisch und Deutsch</translation>
+    </message>
+    <message>
+        <source>The score board in play</source>
+        <translation>Das Spielbrett im Spiel</translation>
+    </message>
+    <message>
+        <source>The coach beside the board</source>
+        <translation>Der Trainer neben dem Spielbrett</translation>
+    </message>
+    <message>
+        <source>A player&apos;s stat board</source>
+        <translation>Die Statistiktafel eines Spielers</translation>
+    </message>
+    <message>
+        <source>The chart of a player&apos;s scores</source>
+        <translation>Das Diagramm der Punkte eines Spielers</translation>
+    </message>
+    <message>
+        <source>dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>The score board for one to six players, with a coach that shows the best play, three computer players, play by keyboard and screen reader, the stat board and the chart of every player&apos;s scores, in English and German.</source>
+        <translation>Das Spielbrett für einen bis sechs Spieler, mit einem Trainer, der den besten Zug zeigt, drei Computerspielern, Spiel mit Tastatur und Bildschirmleser, der Statistiktafel und dem Diagramm der Punkte jedes Spielers, auf Englisch und Deutsch.</translation>
+    </message>
+</context>
+<context>
     <name>VersionInfo</name>
     <message>
         <source>%1, Vers. %2.%3</source>

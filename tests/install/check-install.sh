@@ -8,11 +8,15 @@
 #                  complaint and which tells every option the program's help tells
 #   desktop-entry  the menu entry is valid and names an installed program and icon
 #   metainfo       the AppStream metadata is valid and matches the build
+#   scalable-icon  the scalable icon is installed and is the drawing the sizes of the icon are
+#   computer-game  the package's own check: the installed program plays a game of computers
+#                  alone on a virtual display and records it in the players' histories
 #   program        the installed program starts in an empty folder and shows its first window,
 #                  with the program icon
 # The build hands in, besides what lib.sh names, TUMBO_CONFIGURED_PATHS: the absolute folders
 # the build was configured to install the module and the sounds to, separated by colons; and
-# TUMBO_COACH_TABLE, the coach's table the build computed (empty when it computed none).
+# TUMBO_COACH_TABLE, the coach's table the build computed (empty when it computed none); and
+# TUMBO_INSTALL_PACKAGE_DOCS, OFF when the build installs no copyright and changelog.
 check=$1
 prefix=$2
 # shellcheck source=tests/install/lib.sh
@@ -70,9 +74,17 @@ check_files()
     [ -f "$prefix/share/icons/hicolor/48x48/apps/$TUMBO_APPLICATION_ID.png" ] ||
         fail "no 48 px icon, the one size the hicolor theme must hold"
 
+    [ -f "$prefix/share/icons/hicolor/scalable/apps/$TUMBO_APPLICATION_ID.svg" ] ||
+        fail "no scalable icon in the hicolor theme"
+    # Debian's places for a game: its data under share/games, what is made for one
+    # architecture under lib/games.
+    for part in sound chart; do
+        [ -f "$prefix/lib/games/tumbo/libtumbo-$part.so" ] || fail "the $part module is not in lib/games/tumbo"
+    done
+    [ ! -e "$prefix/share/tumbo" ] || fail "share/tumbo is installed, not share/games/tumbo"
     for sound in "$TUMBO_SOURCE_DIR"/resources/sounds/*.wav; do
         [ -e "$sound" ] || continue
-        cmp -s "$sound" "$prefix/share/tumbo/sounds/${sound##*/}" ||
+        cmp -s "$sound" "$prefix/share/games/tumbo/sounds/${sound##*/}" ||
             fail "sound ${sound##*/} is not installed as it stands in the sources"
     done
     if [ -n "${TUMBO_COACH_TABLE:-}" ]; then
@@ -80,6 +92,7 @@ check_files()
             fail "the coach's table is not installed as the build computed it"
     fi
 
+    [ "${TUMBO_INSTALL_PACKAGE_DOCS:-ON}" = OFF ] && return
     doc="$prefix/share/doc/tumbo"
     [ "$(head -n 1 "$doc/copyright" 2>/dev/null)" = \
         "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
@@ -157,6 +170,10 @@ check_desktop_entry()
         exit "$skipped"
     fi
     desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+    # The menu shows the entry in the desktop's language.
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[de\]=." "$entry" || fail "the entry's $key has no German"
+    done
 }
 
 metainfo_value()
@@ -193,6 +210,46 @@ check_metainfo()
         exit "$skipped"
     fi
     appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects the metadata"
+    for element in summary p caption; do
+        grep -q "<$element xml:lang=\"de\">" "$metainfo" || fail "no German $element in the metadata"
+    done
+    [ "$(grep -c '<screenshot[ >]' "$metainfo")" -ge 4 ] || fail "the metadata shows fewer than four screenshots"
+}
+
+# The scalable icon drawn at the sizes that share the largest one's details looks like the
+# icon of that size: one drawing, not two.
+check_scalable_icon()
+{
+    svg="$prefix/share/icons/hicolor/scalable/apps/$TUMBO_APPLICATION_ID.svg"
+    [ -f "$svg" ] || {
+        fail "no scalable icon"
+        return
+    }
+    if ! command -v rsvg-convert >/dev/null || ! command -v compare >/dev/null; then
+        echo "rsvg-convert or ImageMagick's compare is not installed; the icon is not compared"
+        exit "$skipped"
+    fi
+    for size in 128 256; do
+        rsvg-convert -w "$size" -h "$size" "$svg" -o "$scratch/$size.png" ||
+            fail "the scalable icon does not draw"
+        # The root mean square of the difference, from 0 (the same) to 1.
+        difference=$(compare -metric RMSE "$scratch/$size.png" \
+            "$prefix/share/icons/hicolor/${size}x${size}/apps/$TUMBO_APPLICATION_ID.png" null: 2>&1 |
+            sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
+        awk -v d="${difference:-1}" 'BEGIN { exit !(d < 0.03) }' ||
+            fail "the scalable icon at $size px differs from the $size px icon by ${difference:-?}"
+    done
+}
+
+check_computer_game()
+{
+    if ! command -v xvfb-run >/dev/null; then
+        echo "xvfb-run is not installed (apt-get install xvfb xauth); no game is played"
+        exit "$skipped"
+    fi
+    mkdir -p "$scratch/autopkgtest"
+    (cd "$TUMBO_SOURCE_DIR" && AUTOPKGTEST_TMP="$scratch/autopkgtest" TUMBO_PROGRAM="$program" \
+        debian/tests/computer-game) || fail "the installed program did not play a game to its end"
 }
 
 check_program()
@@ -221,6 +278,8 @@ build-paths) check_build_paths ;;
 manual) check_manual ;;
 desktop-entry) check_desktop_entry ;;
 metainfo) check_metainfo ;;
+scalable-icon) check_scalable_icon ;;
+computer-game) check_computer_game ;;
 program) check_program ;;
 *)
     echo "unknown check: $check" >&2

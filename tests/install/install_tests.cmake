@@ -24,6 +24,8 @@ set(tumbo_install_check_environment
     # The absolute folders of the configured prefix, which the installed program must not name.
     TUMBO_CONFIGURED_PATHS=${CMAKE_INSTALL_PREFIX}/${TUMBO_INSTALL_MODULE_DIR}:${CMAKE_INSTALL_PREFIX}/${tumbo_install_sound_dir}
     TUMBO_COACH_TABLE=${TUMBO_COACH_TABLE}
+    # OFF where a package's build leaves the copyright and the changelog to debhelper.
+    TUMBO_INSTALL_PACKAGE_DOCS=${TUMBO_INSTALL_PACKAGE_DOCS}
 )
 
 add_test(NAME install_into_prefix COMMAND ${tumbo_install_check} install ${tumbo_test_prefix})
@@ -34,7 +36,8 @@ set_tests_properties(install_into_prefix PROPERTIES
     ENVIRONMENT "${tumbo_install_check_environment}")
 set_tests_properties(install_remove_prefix PROPERTIES FIXTURES_CLEANUP tumbo_installed)
 
-foreach(check IN ITEMS files build-paths manual desktop-entry metainfo program)
+foreach(check IN ITEMS files build-paths manual desktop-entry metainfo scalable-icon computer-game
+        program)
     add_test(NAME installed_${check} COMMAND ${tumbo_install_check} ${check} ${tumbo_test_prefix})
     list(APPEND tumbo_installed_tests installed_${check})
 endforeach()
@@ -49,6 +52,31 @@ set_tests_properties(${tumbo_installed_tests} PROPERTIES
     TIMEOUT 300
     ENVIRONMENT "${tumbo_install_check_environment}")
 
-add_test(NAME package_lintian
-    COMMAND ${CMAKE_CURRENT_LIST_DIR}/check-package.sh ${PROJECT_BINARY_DIR})
-set_tests_properties(package_lintian PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+# The Debian packages, built twice from the sources through debian/ (a few minutes). Not inside
+# a package's own build, which they would repeat.
+option(TUMBO_WITH_PACKAGE_TESTS "Build the Debian packages in the tests" ON)
+if(TUMBO_WITH_PACKAGE_TESTS)
+    set(tumbo_package_check ${CMAKE_CURRENT_LIST_DIR}/check-package.sh)
+    set(tumbo_package_dir ${PROJECT_BINARY_DIR}/tests/install/package)
+    set(tumbo_package_environment
+        TUMBO_SOURCE_DIR=${PROJECT_SOURCE_DIR} TUMBO_VERSION=${PROJECT_VERSION})
+    add_test(NAME package_build COMMAND ${tumbo_package_check} build ${tumbo_package_dir})
+    add_test(NAME package_remove COMMAND ${CMAKE_COMMAND} -E rm -rf ${tumbo_package_dir})
+    set_tests_properties(package_build PROPERTIES FIXTURES_SETUP tumbo_packages TIMEOUT 1500)
+    set_tests_properties(package_remove PROPERTIES FIXTURES_CLEANUP tumbo_packages)
+    set(tumbo_package_tests package_build)
+    foreach(check IN ITEMS reproducible lintian contents)
+        add_test(NAME package_${check} COMMAND ${tumbo_package_check} ${check} ${tumbo_package_dir})
+        set_tests_properties(package_${check} PROPERTIES FIXTURES_REQUIRED tumbo_packages TIMEOUT 300)
+        list(APPEND tumbo_package_tests package_${check})
+    endforeach()
+    set_tests_properties(${tumbo_package_tests} package_remove PROPERTIES
+        SKIP_RETURN_CODE 77
+        ENVIRONMENT "${tumbo_package_environment}")
+endif()
+
+# Every text of the desktop entry and of the store page has its translation in every language of
+# the windows; one that has none is caught.
+add_test(NAME store_texts_translated
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/check-store-texts.sh $<TARGET_FILE:tumbo_make_store_files>
+        ${tumbo_store_arguments})

@@ -25,7 +25,8 @@ set(TUMBO_SOUND_FILES
     NiceG.wav YouMiss.wav YFTUYD.wav ByeTune.wav Awww.wav Clap.wav
 )
 set(TUMBO_BUILD_SOUND_DIR ${PROJECT_BINARY_DIR}/app/sounds)
-set(TUMBO_INSTALL_SOUND_DIR ${CMAKE_INSTALL_DATADIR}/tumbo/sounds)
+# Game data lies under share/games, as Debian keeps it.
+set(TUMBO_INSTALL_SOUND_DIR ${CMAKE_INSTALL_DATADIR}/games/tumbo/sounds)
 set(tumbo_sound_sources)
 set(tumbo_sound_copies)
 foreach(sound IN LISTS TUMBO_SOUND_FILES)

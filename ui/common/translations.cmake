@@ -20,6 +20,8 @@ foreach(language IN LISTS TUMBO_LANGUAGES)
         VERBATIM)
     list(APPEND tumbo_qm_files ${qm})
 endforeach()
+# The desktop entry and the store page take their translations from the same files.
+set_property(GLOBAL PROPERTY TUMBO_QM_FILES ${tumbo_qm_files})
 
 # An object library, as for the pictures: nothing names the registration code, and an archive
 # would lose it.
