@@ -1052,10 +1052,6 @@ Spieler|Zum Spielen wählen</translation>
         <translation>Rückblick auf das Spiel von %1</translation>
     </message>
     <message>
-        <source>Lost over the game: %1 points in %2 of %3 choices</source>
-        <translation>Im ganzen Spiel verloren: %1 Punkte in %2 von %3 Entscheidungen</translation>
-    </message>
-    <message>
         <source>Costly choices: %1</source>
         <translation>Teure Entscheidungen: %1</translation>
     </message>
@@ -1083,9 +1079,19 @@ Spieler|Zum Spielen wählen</translation>
         <source>%1, expected final %2, %3</source>
         <translation>%1, erwartet am Ende %2, %3</translation>
     </message>
-    <message>
-        <source>%1, %2 points now, expected final %3, %4</source>
-        <translation>%1, jetzt %2 Punkte, erwartet am Ende %3, %4</translation>
+    <message numerus="yes">
+        <source>%1, %Ln points now, expected final %2, %3</source>
+        <translation>
+            <numerusform>%1, jetzt %Ln Punkt, erwartet am Ende %2, %3</numerusform>
+            <numerusform>%1, jetzt %Ln Punkte, erwartet am Ende %2, %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lost over the game: %1 points in %2 of %Ln choices</source>
+        <translation>
+            <numerusform>Im ganzen Spiel verloren: %1 Punkte in %2 von %Ln Entscheidung</numerusform>
+            <numerusform>Im ganzen Spiel verloren: %1 Punkte in %2 von %Ln Entscheidungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1250,10 +1256,6 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>Double</source>
         <translation>Doppel</translation>
-    </message>
-    <message>
-        <source>%1 dumpers left</source>
-        <translation>noch %1 Abwürfe</translation>
     </message>
     <message>
         <source>You can quit the game now, but your CURRENT scores will count against your statistics! Do you STILL wish to end the game now? </source>
@@ -1445,6 +1447,13 @@ Roll Dice tries again.</source>
         <translation>Das Spiel von %1 wartet darauf, gespeichert zu werden.
 Würfeln versucht es erneut.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n dumpers left</source>
+        <translation>
+            <numerusform>noch %n Abwurf</numerusform>
+            <numerusform>noch %n Abwürfe</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tumbo::TForm2</name>
@@ -1598,9 +1607,12 @@ Bitte wählen Sie einen anderen Namen.</translation>
         <source>of</source>
         <translation>/</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>games played</source>
-        <translation>Spiele</translation>
+        <translation>
+            <numerusform>Spiel</numerusform>
+            <numerusform>Spiele</numerusform>
+        </translation>
     </message>
     <message>
         <source>High game</source>

@@ -294,7 +294,7 @@ void CoachWindow::showChoices(const strategy::PlaySnapshot& now)
     struct Row
     {
         QString choice;
-        QString pointsNow; // empty before the last roll
+        std::optional<int> pointsNow; // none before the last roll
         double expectedFinal = 0;
     };
     std::vector<Row> rows;
@@ -303,7 +303,7 @@ void CoachWindow::showChoices(const strategy::PlaySnapshot& now)
             m_coach->keepChoices(now.dice, now.colours, now.rollsLeft);
         for (std::size_t i = 0; i < keeps.size() && i < KeepChoicesShown; ++i)
             rows.push_back(
-                {CoachTexts::reroll(keeps[i].reroll), QString(), keeps[i].expectedFinal});
+                {CoachTexts::reroll(keeps[i].reroll), std::nullopt, keeps[i].expectedFinal});
         QList<int> dice;
         for (int die = 1; die <= DieCount; ++die) {
             if (keeps.front().reroll[die])
@@ -314,25 +314,25 @@ void CoachWindow::showChoices(const strategy::PlaySnapshot& now)
         const std::vector<strategy::EntryChoice> entries =
             m_coach->entryChoices(now.dice, now.colours);
         for (const strategy::EntryChoice& entry : entries)
-            rows.push_back({CoachTexts::entry(entry.row, entry.doubled),
-                            CoachTexts::whole(entry.points), entry.expectedFinal});
+            rows.push_back(
+                {CoachTexts::entry(entry.row, entry.doubled), entry.points, entry.expectedFinal});
         advise({});
     }
     const double best = rows.front().expectedFinal;
     setExpected(CoachTexts::points(best));
     for (const Row& row : rows) {
         const double below = row.expectedFinal - best;
-        auto* item = new QTreeWidgetItem(m_lstChoices, {row.choice, row.pointsNow,
+        const QString pointsNow = row.pointsNow ? CoachTexts::whole(*row.pointsNow) : QString();
+        auto* item = new QTreeWidgetItem(m_lstChoices, {row.choice, pointsNow,
                                                         CoachTexts::points(row.expectedFinal),
                                                         CoachTexts::againstBest(below)});
         const QString spoken =
-            row.pointsNow.isEmpty()
-                ? tr("%1, expected final %2, %3")
-                      .arg(row.choice, CoachTexts::points(row.expectedFinal),
-                           CoachTexts::againstBestSpoken(below))
-                : tr("%1, %2 points now, expected final %3, %4")
-                      .arg(row.choice, row.pointsNow, CoachTexts::points(row.expectedFinal),
-                           CoachTexts::againstBestSpoken(below));
+            row.pointsNow ? tr("%1, %Ln points now, expected final %2, %3", "", *row.pointsNow)
+                                .arg(row.choice, CoachTexts::points(row.expectedFinal),
+                                     CoachTexts::againstBestSpoken(below))
+                          : tr("%1, expected final %2, %3")
+                                .arg(row.choice, CoachTexts::points(row.expectedFinal),
+                                     CoachTexts::againstBestSpoken(below));
         describe(item, spoken);
     }
     startKeysAtTop(m_lstChoices);
@@ -378,10 +378,9 @@ void CoachWindow::fillReview()
     startKeysAtTop(m_lstReview);
     setText(m_lblReview, tr("Review"), tr("Review of %1's game").arg(m_reviewPlayer));
     setText(m_lblLost, tr("Lost"),
-            tr("Lost over the game: %1 points in %2 of %3 choices")
+            tr("Lost over the game: %1 points in %2 of %Ln choices", "", review.choices)
                 .arg(CoachTexts::points(review.totalLoss),
-                     CoachTexts::whole(static_cast<int>(review.costly.size())),
-                     CoachTexts::whole(review.choices)));
+                     CoachTexts::whole(static_cast<int>(review.costly.size()))));
     m_lstReview->setAccessibleName(
         tr("Costly choices: %1").arg(CoachTexts::whole(static_cast<int>(review.costly.size()))));
     m_lblReview->show();

@@ -5,7 +5,8 @@
 # the .qm the program carries among its resources; `make translations` brings those files up to
 # date with the words in the sources.
 find_program(TUMBO_LRELEASE lrelease HINTS /usr/lib/qt6/bin REQUIRED)
-set(TUMBO_LANGUAGES de)
+# English carries only the singular forms of the counted words; its other words are the sources'.
+set(TUMBO_LANGUAGES de en)
 set(tumbo_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/translations)
 set(tumbo_qm_files)
 foreach(language IN LISTS TUMBO_LANGUAGES)

@@ -189,7 +189,7 @@ void TForm1::setDoublerVisible(bool visible)
 }
 void TForm1::setDumpersLeft(int count)
 {
-    m_txtDumpersLeft->setText(tr("%1 dumpers left").arg(count));
+    m_txtDumpersLeft->setText(tr("%n dumpers left", "", count));
     Spoken::setName(m_txtDumpersLeft, BoardSpeech::dumpersLeft(count));
 }
 void TForm1::setDumpersLeftVisible(bool visible)

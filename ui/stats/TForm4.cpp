@@ -17,6 +17,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+#include <climits>
+
 namespace tumbo {
 
 namespace {
@@ -96,6 +99,12 @@ QString TForm4::spokenPlayer(const QString& name)
     return Spoken::nameWithValue(tr("Player"), name);
 }
 
+// The caption after the count of games, in the count's grammatical number.
+QString TForm4::gamesPlayedCaption(std::int64_t games)
+{
+    return tr("games played", "", static_cast<int>(std::min<std::int64_t>(games, INT_MAX)));
+}
+
 void TForm4::showPicture(const std::string& playerName)
 {
     // A broken picture is reported once, not at every opening; until it is mended the place
@@ -124,6 +133,7 @@ void TForm4::showFigures(const StatFigures& figures)
     m_edAvgOverLastTen->setText(HistoryTexts::average(figures.lastTenAverage));
     m_edTGRank->setText(figures.rank ? q(formatWholeIn9(*figures.rank)) : QString());
     m_edGmsPld->setText(q(formatWholeIn9(figures.gamesPlayed)));
+    m_label9->setText(gamesPlayedCaption(figures.gamesPlayed));
     m_edHighGm->setText(figures.highGame ? q(formatWholeIn9(figures.highGame->score)) : QString());
     m_edHighDt->setText(figures.highGame ? HistoryTexts::date(figures.highGame->date) : QString());
     m_edLowGm->setText(figures.lowGame ? q(formatWholeIn9(figures.lowGame->score)) : QString());
@@ -136,6 +146,7 @@ void TForm4::clearFigures()
          {m_edThisGame, m_edAvgBGm, m_edAvgAfGm, m_edScoreNeeded, m_edAvgOverLastTen, m_edTGRank,
           m_edGmsPld, m_edHighGm, m_edHighDt, m_edLowGm, m_edLowDt})
         field->clear();
+    m_label9->setText(gamesPlayedCaption(0));
 }
 
 void TForm4::setAfterGameControlsVisible(bool visible)

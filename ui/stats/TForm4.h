@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QSize>
 
+#include <cstdint>
 #include <string>
 
 class QLabel;
@@ -49,6 +50,7 @@ private:
     static constexpr QSize PictureFrame{144, 144};
 
     static QString spokenPlayer(const QString& name);
+    static QString gamesPlayedCaption(std::int64_t games);
     void showPicture(const std::string& playerName);
     void showFigures(const StatFigures& figures);
     void clearFigures();
@@ -65,6 +67,7 @@ private:
     QLabel* m_label3 = nullptr;
     QLabel* m_label8 = nullptr;
     QLabel* m_label7 = nullptr;
+    QLabel* m_label9 = nullptr;
     QLineEdit* m_edThisGame = nullptr;
     QLineEdit* m_edAvgBGm = nullptr;
     QLineEdit* m_edAvgAfGm = nullptr;

@@ -74,7 +74,7 @@ void TForm4::buildControls()
          {47, 228, 110, 16},
          againstField},
         {&TForm4::m_label7, "Label7", QT_TR_NOOP("of"), {230, 228, 11, 16}, againstField},
-        {nullptr,
+        {&TForm4::m_label9,
          "Label9",
          QT_TR_NOOP("games played"),
          {314, 228, 87, 16},
@@ -90,6 +90,8 @@ void TForm4::buildControls()
             this->*c.member = made;
         placedCaptions << made;
     }
+    // Its grammatical number follows the count beside it.
+    m_label9->setText(gamesPlayedCaption(0));
 
     const struct
     {

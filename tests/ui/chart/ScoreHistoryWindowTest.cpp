@@ -270,9 +270,16 @@ private slots:
             << german << two
             << "Punkteverlauf von Ann: 2 Spiele, bestes Spiel 251, schwächstes Spiel 240, "
                "Schnitt 245,5000";
+        QTest::newRow("one game in English")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << one
+            << "Score history of Ann: 1 game, high game 240, low game 240, average 240.0000";
         QTest::newRow("two games in English")
             << QLocale(QLocale::English, QLocale::UnitedStates) << two
             << "Score history of Ann: 2 games, high game 251, low game 240, average 245.5000";
+        // A language the game has no words for shows the English ones, counted as English.
+        QTest::newRow("one game in a language without a translation")
+            << QLocale(QLocale::French, QLocale::France) << one
+            << "Score history of Ann: 1 game, high game 240, low game 240, average 240,0000";
     }
 
     void theDescriptionCountsGamesInTheLocalesWords()

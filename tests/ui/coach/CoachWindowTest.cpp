@@ -9,6 +9,7 @@
 #include "GameSnapshot.h"
 #include "TableBuilder.h"
 #include "TableFile.h"
+#include "Translations.h"
 #include "WindowHarness.h"
 
 #include <QAccessible>
@@ -35,6 +36,29 @@ constexpr BoardRow EarlyRows[] = {
     BoardRow::Fives,  BoardRow::ThreeOfAKind, BoardRow::FourOfAKind, BoardRow::FullHouse,
     BoardRow::Flush,  BoardRow::Straight,     BoardRow::Tumbo,       BoardRow::Dumper,
     BoardRow::Dumper,
+};
+
+// The same turns with Ones left in place of Sixes: an entry there scores 0, 1 or 2 points.
+constexpr BoardRow EarlyRowsLeavingOnes[] = {
+    BoardRow::Sixes,  BoardRow::Twos,         BoardRow::Threes,      BoardRow::Fours,
+    BoardRow::Fives,  BoardRow::ThreeOfAKind, BoardRow::FourOfAKind, BoardRow::FullHouse,
+    BoardRow::Flush,  BoardRow::Straight,     BoardRow::Tumbo,       BoardRow::Dumper,
+    BoardRow::Dumper,
+};
+static_assert(std::size(EarlyRowsLeavingOnes) == std::size(EarlyRows));
+
+// The locale's numbers and the program's words in its language while this lives.
+class InLanguage
+{
+public:
+    explicit InLanguage(const QLocale& locale) : m_words(locale) { QLocale::setDefault(locale); }
+    ~InLanguage() { QLocale::setDefault(m_before); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+
+private:
+    QLocale m_before;
+    Translations m_words;
 };
 
 } // namespace
@@ -91,17 +115,18 @@ private:
     }
 
     // Plays the thirteen turns, the next turn's first roll queued; the table for what is left.
-    void playEarlyTurns(const char* nextFirstRoll)
+    void playEarlyTurns(const char* nextFirstRoll,
+                        const BoardRow (&rows)[std::size(EarlyRows)] = EarlyRows)
     {
         m_window->dice().queueRoll("12345 gpgpg");
         QVERIFY(m_window->form().seatPlayers({"Ann"}));
         game().NewGame();
         look();
-        m_window->form().btnDoublerClick(); // on Ones, so no later choice is about the doubler
-        for (std::size_t turn = 0; turn < std::size(EarlyRows); ++turn) {
-            m_window->dice().queueRoll(turn + 1 < std::size(EarlyRows) ? "12345 gpgpg"
-                                                                       : nextFirstRoll);
-            m_window->form().CellClick(1, EarlyRows[turn]);
+        // On the first entry, so no later choice is about the doubler.
+        m_window->form().btnDoublerClick();
+        for (std::size_t turn = 0; turn < std::size(rows); ++turn) {
+            m_window->dice().queueRoll(turn + 1 < std::size(rows) ? "12345 gpgpg" : nextFirstRoll);
+            m_window->form().CellClick(1, rows[turn]);
             look();
         }
         const SeatPosition seat = game().seatPosition(1);
@@ -254,6 +279,100 @@ private slots:
         QVERIFY(inCoach<QLabel>("lblLost")->text().startsWith(
             QStringLiteral("Lost over the game: %1 points in 1 of")
                 .arg(review->topLevelItem(0)->text(4))));
+    }
+
+    void theReviewCountsItsChoicesInTheLocalesWords_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("choices");
+        QTest::addColumn<QString>("ending");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("none in English") << english << 0 << " of 0 choices";
+        QTest::newRow("one in English") << english << 1 << " of 1 choice";
+        QTest::newRow("two in English") << english << 2 << " of 2 choices";
+        QTest::newRow("none in German") << german << 0 << " von 0 Entscheidungen";
+        QTest::newRow("one in German") << german << 1 << " von 1 Entscheidung";
+        QTest::newRow("two in German") << german << 2 << " von 2 Entscheidungen";
+    }
+
+    void theReviewCountsItsChoicesInTheLocalesWords()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, choices);
+        QFETCH(QString, ending);
+        const InLanguage language(locale);
+        playEarlyTurns("66666 gpgpg");
+        writeTable(tableFile());
+        openCoach({{tableFile().toStdString()}, {}});
+        waitReady();
+        m_window->dice().queueRoll("66666 gpgpg");
+        m_window->form().CellClick(1, BoardRow::Dumper);
+        m_window->form().CellClick(1, BoardRow::Sixes);
+        // The decisions of the two turns the table holds, as many as the row counts.
+        std::vector<strategy::Decision> reviewed;
+        for (const strategy::Decision& decision : m_decisions.decisions(1)) {
+            if (decision.turn >= 14 && static_cast<int>(reviewed.size()) < choices)
+                reviewed.push_back(decision);
+        }
+        QCOMPARE(static_cast<int>(reviewed.size()), choices);
+        m_coach->showReview(QStringLiteral("Ann"), reviewed);
+        const QString lost = inCoach<QLabel>("lblLost")->text();
+        QVERIFY2(lost.endsWith(ending), qPrintable(lost));
+    }
+
+    // What a screen reader hears of an entry's points before it is made.
+    void theEntrysPointsAreCountedInTheLocalesWords_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("lastRoll"); // die 5 a green five, rolled again as it was
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("spoken");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("none in English") << english << "23465 gpgpg"
+                                         << "0"
+                                         << ", 0 points now, ";
+        QTest::newRow("one in English") << english << "12345 gpgpg"
+                                        << "1"
+                                        << ", 1 point now, ";
+        QTest::newRow("two in English") << english << "11345 gpgpg"
+                                        << "2"
+                                        << ", 2 points now, ";
+        QTest::newRow("none in German") << german << "23465 gpgpg"
+                                        << "0"
+                                        << ", jetzt 0 Punkte, ";
+        QTest::newRow("one in German") << german << "12345 gpgpg"
+                                       << "1"
+                                       << ", jetzt 1 Punkt, ";
+        QTest::newRow("two in German") << german << "11345 gpgpg"
+                                       << "2"
+                                       << ", jetzt 2 Punkte, ";
+    }
+
+    void theEntrysPointsAreCountedInTheLocalesWords()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, lastRoll);
+        QFETCH(QString, points);
+        QFETCH(QString, spoken);
+        const InLanguage language(locale);
+        playEarlyTurns(lastRoll.toLatin1().constData(), EarlyRowsLeavingOnes);
+        writeTable(tableFile());
+        openCoach({{tableFile().toStdString()}, {}});
+        waitReady();
+        for (int roll = 2; roll <= 3; ++roll) {
+            m_window->form().ImageClick(5);
+            m_window->dice().queueRoll("55555 ggggg", 1);
+            m_window->form().btnRollDiceClick();
+        }
+        QTreeWidget* list = inCoach<QTreeWidget>("lstChoices");
+        const QString ones = CoachTexts::entry(BoardRow::Ones, false);
+        const QList<QTreeWidgetItem*> found = list->findItems(ones, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.front()->text(1), points);
+        const QString heard = found.front()->data(0, Qt::AccessibleTextRole).toString();
+        QVERIFY2(heard.startsWith(ones + spoken), qPrintable(heard));
     }
 
     // A table damaged in the cache is never used: the game computes another on a thread of its

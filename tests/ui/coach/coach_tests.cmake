@@ -4,6 +4,7 @@ target_include_directories(coach_window_test PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/engine
     ${PROJECT_SOURCE_DIR}/tests/ui/support
 )
-target_link_libraries(coach_window_test PRIVATE tumbo_ui_coach tumbo_ui_main Qt6::Test)
+target_link_libraries(coach_window_test PRIVATE tumbo_ui_coach tumbo_ui_main tumbo_translations
+    Qt6::Test)
 add_test(NAME coach_window_test COMMAND coach_window_test)
 set_tests_properties(coach_window_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)

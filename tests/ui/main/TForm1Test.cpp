@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "ModalHelpers.h"
 #include "TestPictures.h"
+#include "Translations.h"
 #include "WindowHarness.h"
 #include "support/ScriptedDice.h"
 
@@ -398,6 +399,7 @@ private slots:
         QTest::newRow("game over") << "btnRollDice" << int(RollDiceState::GameOver) << "Game Over!";
         QTest::newRow("doubler ready") << "btnDoubler" << int(DoublerState::Ready) << "Double";
         QTest::newRow("doubler armed") << "btnDoubler" << int(DoublerState::Pending) << "Pending";
+        // The words as the sources write them, before any translation is loaded.
         QTest::newRow("three dumpers") << "txtDumpersLeft" << 3 << "3 dumpers left";
         QTest::newRow("two dumpers") << "txtDumpersLeft" << 2 << "2 dumpers left";
         QTest::newRow("one dumper") << "txtDumpersLeft" << 1 << "1 dumpers left";
@@ -416,6 +418,32 @@ private slots:
         else
             view.setDumpersLeft(told);
         QCOMPARE(find(control)->property("text").toString(), text);
+    }
+
+    void theDumpersLeftAreCountedInTheLocalesWords_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("none in English") << english << 0 << "0 dumpers left";
+        QTest::newRow("one in English") << english << 1 << "1 dumper left";
+        QTest::newRow("two in English") << english << 2 << "2 dumpers left";
+        QTest::newRow("none in German") << german << 0 << "noch 0 Abwürfe";
+        QTest::newRow("one in German") << german << 1 << "noch 1 Abwurf";
+        QTest::newRow("two in German") << german << 2 << "noch 2 Abwürfe";
+    }
+
+    void theDumpersLeftAreCountedInTheLocalesWords()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        const Translations words(locale);
+        GameView& view = m_window->form();
+        view.setDumpersLeft(count);
+        QCOMPARE(find<QLineEdit>("txtDumpersLeft")->text(), text);
     }
 
     void buttonsReadTheirDesignCaptionsBeforeAnyGame()

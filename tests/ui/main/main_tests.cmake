@@ -5,7 +5,7 @@ target_include_directories(tform1_test PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/ui/support
     ${PROJECT_SOURCE_DIR}/tests/ui/common
 )
-target_link_libraries(tform1_test PRIVATE tumbo_ui_main Qt6::Test)
+target_link_libraries(tform1_test PRIVATE tumbo_ui_main tumbo_translations Qt6::Test)
 add_test(NAME tform1_test COMMAND tform1_test)
 set_tests_properties(tform1_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 

@@ -628,6 +628,43 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 
+    // The caption after the count of games takes the count's number; a board opened before,
+    // for a player of one game, leaves nothing of its caption behind.
+    void theGamesPlayedAreCountedInTheLocalesWords_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("history"); // null: none on file
+        QTest::addColumn<QString>("caption");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QByteArray one = "12/17/2025|20:15| 240\r\n";
+        const QByteArray two = one + "03/18/2026|21:40| 251\r\n";
+        QTest::newRow("none in English") << UnitedStates << QByteArray() << "games played";
+        QTest::newRow("one in English") << UnitedStates << one << "game played";
+        QTest::newRow("two in English") << UnitedStates << two << "games played";
+        QTest::newRow("none in German") << german << QByteArray() << "Spiele";
+        QTest::newRow("one in German") << german << one << "Spiel";
+        QTest::newRow("two in German") << german << two << "Spiele";
+    }
+
+    void theGamesPlayedAreCountedInTheLocalesWords()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, history);
+        QFETCH(QString, caption);
+        QLocale::setDefault(locale);
+        const Translations words(locale);
+        writeFile("Bob.DAT", "12/17/2025|20:15| 180\r\n");
+        seat("Bob", false);
+        QCOMPARE(openBoard().text.value("Label9"),
+                 QString(locale == UnitedStates ? "game played" : "Spiel"));
+        if (!history.isNull())
+            writeFile("Ann.DAT", history);
+        seat("Ann", false);
+        const BoardSeen seen = openBoard();
+        QVERIFY(seen.shown.value("Label9"));
+        QCOMPARE(seen.text.value("Label9"), caption);
+    }
+
     void averagesTakeTheLocalesDecimalPoint()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
