@@ -55,7 +55,7 @@ install(CODE "
 # The desktop entry and the store page, with the texts in every language of the windows.
 add_executable(tumbo_make_store_files ${PROJECT_SOURCE_DIR}/tools/make-store-files.cpp)
 target_link_libraries(tumbo_make_store_files PRIVATE Qt6::Core)
-get_property(tumbo_qm_files GLOBAL PROPERTY TUMBO_QM_FILES)
+get_property(tumbo_qm_files GLOBAL PROPERTY TUMBO_STORE_QM_FILES)
 set(TUMBO_SCREENSHOT_DIR ${PROJECT_SOURCE_DIR}/docs/screenshots)
 set(TUMBO_SCREENSHOTS board coach stats chart)
 set(tumbo_store_dir ${PROJECT_BINARY_DIR}/store)

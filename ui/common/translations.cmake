@@ -7,8 +7,11 @@
 find_program(TUMBO_LRELEASE lrelease HINTS /usr/lib/qt6/bin REQUIRED)
 # English carries only the singular forms of the counted words; its other words are the sources'.
 set(TUMBO_LANGUAGES de en)
+# The languages that translate every word; the desktop entry and the store page speak those.
+set(TUMBO_WHOLE_LANGUAGES de)
 set(tumbo_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/translations)
 set(tumbo_qm_files)
+set(tumbo_store_qm_files)
 foreach(language IN LISTS TUMBO_LANGUAGES)
     set(ts ${PROJECT_SOURCE_DIR}/resources/translations/tumbo_${language}.ts)
     set(qm ${tumbo_qm_dir}/tumbo_${language}.qm)
@@ -20,9 +23,12 @@ foreach(language IN LISTS TUMBO_LANGUAGES)
         COMMENT "Making the ${language} translation"
         VERBATIM)
     list(APPEND tumbo_qm_files ${qm})
+    if(language IN_LIST TUMBO_WHOLE_LANGUAGES)
+        list(APPEND tumbo_store_qm_files ${qm})
+    endif()
 endforeach()
 # The desktop entry and the store page take their translations from the same files.
-set_property(GLOBAL PROPERTY TUMBO_QM_FILES ${tumbo_qm_files})
+set_property(GLOBAL PROPERTY TUMBO_STORE_QM_FILES ${tumbo_store_qm_files})
 
 # An object library, as for the pictures: nothing names the registration code, and an archive
 # would lose it.
