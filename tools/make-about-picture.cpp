@@ -34,16 +34,6 @@ constexpr double kShadowDy = 8.0;
 constexpr double kShadowSoftness = 9.0;
 constexpr double kShadowStrength = 0.5;
 
-Colour mix(Colour a, Colour b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Colour scaled(Colour c, double factor)
-{
-    return {c.r * factor, c.g * factor, c.b * factor};
-}
-
 constexpr Colour kPipColour{12, 12, 12};
 constexpr Colour kClothCentre{52, 84, 170};
 constexpr Colour kClothEdge{14, 26, 78};
@@ -137,27 +127,7 @@ Colour sceneAt(Point p)
 
 std::vector<unsigned char> drawPicture()
 {
-    std::vector<unsigned char> rgb(kWidth * kHeight * 3);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            Colour sum{0, 0, 0};
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    const Point p{x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples};
-                    const Colour c = sceneAt(p);
-                    sum.r += c.r;
-                    sum.g += c.g;
-                    sum.b += c.b;
-                }
-            }
-            const double n = kSamples * kSamples;
-            unsigned char* out = &rgb[(y * kWidth + x) * 3];
-            out[0] = static_cast<unsigned char>(std::lround(std::clamp(sum.r / n, 0.0, 255.0)));
-            out[1] = static_cast<unsigned char>(std::lround(std::clamp(sum.g / n, 0.0, 255.0)));
-            out[2] = static_cast<unsigned char>(std::lround(std::clamp(sum.b / n, 0.0, 255.0)));
-        }
-    }
-    return rgb;
+    return drawSmoothed(kWidth, kHeight, kSamples, sceneAt);
 }
 
 } // namespace

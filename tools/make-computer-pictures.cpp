@@ -92,16 +92,6 @@ const Look kLooks[] = {
      true},
 };
 
-Colour mix(Colour a, Colour b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Colour scaled(Colour c, double factor)
-{
-    return {c.r * factor, c.g * factor, c.b * factor};
-}
-
 // Signed distances, negative inside.
 double roundedBoxDistance(Point p, Point centre, double halfWidth, double halfHeight, double radius)
 {
@@ -262,27 +252,7 @@ Colour sceneAt(Point p, const Look& look)
 
 std::vector<unsigned char> drawPicture(const Look& look)
 {
-    std::vector<unsigned char> rgb(kWidth * kHeight * 3);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            Colour sum{0, 0, 0};
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    const Point p{x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples};
-                    const Colour c = sceneAt(p, look);
-                    sum.r += c.r;
-                    sum.g += c.g;
-                    sum.b += c.b;
-                }
-            }
-            const double n = kSamples * kSamples;
-            unsigned char* out = &rgb[(y * kWidth + x) * 3];
-            out[0] = static_cast<unsigned char>(std::lround(std::clamp(sum.r / n, 0.0, 255.0)));
-            out[1] = static_cast<unsigned char>(std::lround(std::clamp(sum.g / n, 0.0, 255.0)));
-            out[2] = static_cast<unsigned char>(std::lround(std::clamp(sum.b / n, 0.0, 255.0)));
-        }
-    }
-    return rgb;
+    return drawSmoothed(kWidth, kHeight, kSamples, [&look](Point p) { return sceneAt(p, look); });
 }
 
 const Look* lookOf(ComputerStrength strength)

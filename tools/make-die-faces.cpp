@@ -67,27 +67,7 @@ Colour colourAt(Point p, const std::vector<Point>& pips, Colour face)
 std::vector<unsigned char> drawFace(int value, Colour face)
 {
     const std::vector<Point> pips = pipPattern(value);
-    std::vector<unsigned char> rgb(kSize * kSize * 3);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            Colour sum{0, 0, 0};
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    const Point p{x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples};
-                    const Colour c = colourAt(p, pips, face);
-                    sum.r += c.r;
-                    sum.g += c.g;
-                    sum.b += c.b;
-                }
-            }
-            const double n = kSamples * kSamples;
-            unsigned char* out = &rgb[(y * kSize + x) * 3];
-            out[0] = static_cast<unsigned char>(std::lround(sum.r / n));
-            out[1] = static_cast<unsigned char>(std::lround(sum.g / n));
-            out[2] = static_cast<unsigned char>(std::lround(sum.b / n));
-        }
-    }
-    return rgb;
+    return drawSmoothed(kSize, kSize, kSamples, [&](Point p) { return colourAt(p, pips, face); });
 }
 
 } // namespace
