@@ -11,6 +11,7 @@
 #include "Program.h"
 #include "RecordingPlayer.h"
 #include "RosterFiles.h"
+#include "SettingsFile.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedDice.h"
 
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     RecordingPlayer player;
     ScriptedDice dice;
     FixedClock clock;
-    QSettings settings(QStringLiteral("tumbo.conf"), QSettings::IniFormat);
+    SettingsFile settings(QStringLiteral("tumbo.conf"));
     Program program(player, dice, clock, settings,
                     CoachTable::Sources{{std::string(TUMBO_COACH_TABLE)}, {}},
                     {QStringLiteral(TUMBO_CHART_MODULE_DIR)});
