@@ -188,14 +188,26 @@ private slots:
         QVERIFY2(m_modals->settled(), qPrintable(m_modals->failures().join('\n')));
     }
 
-    // It lets the board work beside it, so it is checked once it is up.
-    void theAboutBoxOpensCentredOverTheBoard()
+    void everyWindowBesideTheBoardOpensCentredOverIt_data()
     {
-        trigger(QStringLiteral("About"));
-        QWidget* about = find(&board(), QStringLiteral("AboutBox"));
-        QVERIFY(QTest::qWaitForWindowExposed(about));
-        QVERIFY2(offScreen(about).isEmpty(), qPrintable(offScreen(about)));
-        QVERIFY2(offCentre(about, &board()).isEmpty(), qPrintable(offCentre(about, &board())));
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("about") << "About"
+                               << "AboutBox";
+        QTest::newRow("how to play") << "HowToPlay"
+                                     << "HowToPlayWindow";
+    }
+
+    // They let the board work beside them, so each is checked once it is up.
+    void everyWindowBesideTheBoardOpensCentredOverIt()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        trigger(command);
+        QWidget* opened = find(&board(), window);
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        QVERIFY2(offScreen(opened).isEmpty(), qPrintable(offScreen(opened)));
+        QVERIFY2(offCentre(opened, &board()).isEmpty(), qPrintable(offCentre(opened, &board())));
     }
 
     // It stands beside the board, or as near as the screen allows.

@@ -5,6 +5,7 @@
 #include "HowToPlayTexts.h"
 #include "Passage.h"
 #include "RuleFigures.h"
+#include "WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -64,6 +65,7 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : LazyDialog(parent)
     setModal(false);
     setMinimumSize(560, 420);
     resize(720, 640);
+    placeOverOwner(this);
 }
 
 void HowToPlayWindow::buildControls()
