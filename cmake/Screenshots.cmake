@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The store page's screenshots, made by tools/make-screenshots on a display of its own: built on
-# asking only, from the program and the tests' scripted dice and windows' helpers.
-add_executable(tumbo_make_screenshots EXCLUDE_FROM_ALL
+# The store page's screenshots, made by tools/make-screenshots on a display of its own, from the
+# program and the tests' scripted dice and windows' helpers. Built with the tests, so that a change
+# to the program cannot break it unseen; run on asking only.
+add_executable(tumbo_make_screenshots
     ${PROJECT_SOURCE_DIR}/tools/make-screenshots.cpp)
 target_include_directories(tumbo_make_screenshots PRIVATE
     ${PROJECT_SOURCE_DIR}/tests/engine
