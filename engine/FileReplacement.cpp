@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,11 +63,24 @@ bool nameIsStillFile(const std::string& name, int fd)
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-mode_t newFileMode()
+// Six letters or digits, as mkostemp would choose them, from the system's random source.
+std::string temporarySuffix()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    static constexpr char Letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char bytes[TemporarySuffixLength] = {};
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n > 0)
+            got += static_cast<std::size_t>(n);
+        else if (errno != EINTR)
+            break;
+    }
+    std::string suffix(TemporarySuffixLength, 'a');
+    for (std::size_t i = 0; i < got; ++i)
+        suffix[i] = Letters[bytes[i] % (sizeof Letters - 1)];
+    return suffix;
 }
 
 // The rename is only durable once the directory itself is on disk; a failure
@@ -80,33 +94,16 @@ void syncDirectory(const std::string& directory)
     ::close(fd);
 }
 
-// A new temporary file beside the file, locked for as long as it is open: another copy of the
-// game, starting meanwhile, removes only the ones nobody holds. One removed in the moment
-// between its making and its locking is made anew. -1 and errno on a failure.
-int makeHeldTemporary(const std::string& file, std::string& temporary)
-{
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        temporary = file + "." + std::string(TemporarySuffixLength, 'X');
-        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-        if (fd < 0)
-            return -1;
-        lockExclusive(fd);
-        if (nameIsStillFile(temporary, fd))
-            return fd;
-        ::close(fd);
-    }
-    errno = EBUSY;
-    return -1;
-}
-
-Status replaceByRename(const std::string& file, std::string_view content, mode_t mode)
+// mode is the replaced file's, or nothing for a new file, which keeps the mode the umask gave it.
+Status replaceByRename(const std::string& file, std::string_view content,
+                       std::optional<mode_t> mode)
 {
     std::string temporary;
     const int fd = makeHeldTemporary(file, temporary);
     if (fd < 0)
         return systemFailure(FailureKind::CannotWrite, file, errno);
 
-    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+    int error = !mode || ::fchmod(fd, *mode) == 0 ? 0 : errno;
     if (error == 0)
         error = writeAll(fd, content).error;
     if (error == 0 && ::fsync(fd) != 0)
@@ -146,7 +143,7 @@ Status replaceWhole(const std::string& fileName, std::string_view content, bool 
     if (::lstat(fileName.c_str(), &old) != 0) {
         if (errno != ENOENT)
             return systemFailure(FailureKind::CannotWrite, fileName, errno);
-        return replaceByRename(fileName, content, newFileMode());
+        return replaceByRename(fileName, content, std::nullopt);
     }
     // A link made in the file's place after this check is replaced by the rename itself,
     // never written through.
@@ -164,6 +161,28 @@ Status replaceWhole(const std::string& fileName, std::string_view content, bool 
 }
 
 } // namespace
+
+int makeHeldTemporary(const std::string& file, std::string& temporary)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temporary = file + "." + temporarySuffix();
+        // Made with the mode a new file gets, so the umask applies: asking the process for its
+        // umask would change it for every thread meanwhile.
+        const int fd =
+            ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        lockExclusive(fd);
+        if (nameIsStillFile(temporary, fd))
+            return fd;
+        ::close(fd);
+    }
+    errno = EBUSY;
+    return -1;
+}
 
 Status replaceFileWhole(const std::string& fileName, std::string_view content)
 {

@@ -19,6 +19,11 @@ Status replaceFileWhole(const std::string& fileName, std::string_view content);
 // in its place is refused (NotARegularFile) and nothing is written into it.
 Status replaceRegularFileWhole(const std::string& fileName, std::string_view content);
 
+// A new temporary file beside file, named as the replacements' leftovers are, with the mode a new
+// file gets, and locked for as long as it is open: another copy of the game, starting meanwhile,
+// removes only the ones nobody holds. -1 and errno on a failure.
+int makeHeldTemporary(const std::string& file, std::string& temporary);
+
 // Removes the temporary files that a replacement stopped part-way (a copy of the game killed, a
 // power cut) left beside the file; one that another copy is writing at the moment stays.
 void removeReplacementLeftovers(const std::string& fileName);

@@ -2,7 +2,6 @@
 #include "TableFile.h"
 
 #include "Checksum.h"
-#include "FileLock.h"
 #include "FileReplacement.h"
 #include "TextFile.h"
 #include "ValueLimits.h"
@@ -54,32 +53,6 @@ Status makeFolders(const std::string& path)
     return Status::success();
 }
 
-// A new file beside the target, locked while it is open, so that another copy of the game
-// starting meanwhile takes it for no leftover. One removed between its making and its locking
-// is made anew. -1 and errno on a failure.
-int makeHeldTemporary(const std::string& path, std::string& temporary)
-{
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        temporary = path + ".XXXXXX";
-        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-        if (fd < 0)
-            return -1;
-        lockExclusive(fd);
-        struct stat named
-        {
-        };
-        struct stat open
-        {
-        };
-        if (::lstat(temporary.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 &&
-            named.st_dev == open.st_dev && named.st_ino == open.st_ino)
-            return fd;
-        ::close(fd);
-    }
-    errno = EBUSY;
-    return -1;
-}
-
 // The new file is whole and on disk before it takes the target's name: a reader finds the old
 // table or the new one, never a part. A link in the target's place is replaced, not written
 // through.
@@ -89,11 +62,7 @@ Status replaceWhole(const std::string& path, std::string_view content)
     const int fd = makeHeldTemporary(path, temporary);
     if (fd < 0)
         return systemFailure(FailureKind::CannotWrite, path, errno);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    int error = ::fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
-    if (error == 0)
-        error = writeAll(fd, content).error;
+    int error = writeAll(fd, content).error;
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     // Renamed while still held, so that it is never found unheld under its temporary name.

@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tumbo::test {
@@ -109,6 +113,55 @@ TEST(ReplacementLeftovers, areRemovedForEveryFileTheCallerOwns)
     removeReplacementLeftoversIn(".", [](std::string_view file) { return file.ends_with(".jpg"); });
     EXPECT_EQ((std::set<std::string>{"a.png.a1B2c3", "a.jpg.a1-2c3", ".a1B2c3"}),
               filesIn(dir.path()));
+}
+
+// The umask as the system reports it, read without changing it; -1 where it does not say.
+int umaskSeen()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0)
+            return std::stoi(line.substr(6), nullptr, 8);
+    }
+    return -1;
+}
+
+// The coach's table is written on a thread of its own while the window's thread makes history
+// files: a umask set to 0 for a moment would make those files writable by everyone.
+TEST(NewFiles, takeTheUmasksModeWithoutAnyThreadSeeingTheUmaskChange)
+{
+    if (umaskSeen() < 0)
+        GTEST_SKIP() << "the system does not report a process's umask";
+    TempWorkDir dir;
+    const mode_t previous = ::umask(027);
+    std::atomic<bool> writing{true};
+    std::atomic<int> otherMasks{0};
+    std::thread watcher([&] {
+        while (writing) {
+            if (umaskSeen() != 027)
+                ++otherMasks;
+        }
+    });
+    bool modesRight = true;
+    for (int i = 0; i < 300 && modesRight; ++i) {
+        std::string temporary;
+        const int fd = makeHeldTemporary("new.txt", temporary);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        struct stat made
+        {
+        };
+        modesRight = ::fstat(fd, &made) == 0 && (made.st_mode & 07777) == 0640;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        ASSERT_TRUE(replaceRegularFileWhole("made.txt", "x").ok());
+        modesRight = modesRight && ::stat("made.txt", &made) == 0 && (made.st_mode & 07777) == 0640;
+        ::unlink("made.txt");
+    }
+    writing = false;
+    watcher.join();
+    ::umask(previous);
+    EXPECT_TRUE(modesRight);
+    EXPECT_EQ(0, otherMasks.load());
 }
 
 } // namespace
