@@ -73,9 +73,11 @@ PlayerPictures::Lookup PlayerPictures::find(const std::string& playerName)
     if (kept != m_kept.end() && kept->second.version == version)
         return {kept->second.image, {}};
 
+    // Each version is decoded once, so a broken one is reported once, and again only when the
+    // file changes and is still broken.
     JpegResult picture = decodeJpegFile(playerPicturePath(playerName), m_frame);
     m_kept[playerName] = {version, picture.image};
-    if (picture.ok() || !m_reported.insert(playerName).second)
+    if (picture.ok())
         return {picture.image, {}};
     return {{}, std::move(picture.error)};
 }

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <map>
-#include <set>
 #include <string>
 #include <sys/types.h>
 
@@ -31,8 +30,8 @@ QString playerPictureFolder();
 // name is none.
 bool hasPlayerPicture(const std::string& playerName);
 
-// The players' pictures as one window shows them, each file decoded once and kept until it
-// changes, and each broken one reported once in the run.
+// The players' pictures as one window shows them, each version of a file decoded once and kept
+// until it changes, and each broken version reported once.
 class PlayerPictures
 {
 public:
@@ -43,7 +42,8 @@ public:
     {
         // Null when there is nothing to show: no picture, or a broken one.
         QImage image;
-        // Why the picture is broken, the first time only; empty otherwise.
+        // Why the picture is broken, the first time this version of it is looked at only; empty
+        // otherwise.
         std::string error;
     };
 
@@ -73,7 +73,6 @@ private:
 
     QSize m_frame;
     std::map<std::string, Kept> m_kept;
-    std::set<std::string> m_reported;
 };
 
 } // namespace tumbo

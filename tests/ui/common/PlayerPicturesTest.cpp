@@ -147,7 +147,7 @@ private slots:
         QVERIFY2(changed.error.find("Not a JPEG file") != std::string::npos, changed.error.c_str());
     }
 
-    void aBrokenPictureIsReportedOnceInTheRun()
+    void aBrokenPictureIsReportedOncePerVersionOfTheFile()
     {
         writeBytes(QStringLiteral("Cy.jpg"), "no picture");
         PlayerPictures pictures(QSize(16, 16));
@@ -162,7 +162,9 @@ private slots:
         writeBytes(QStringLiteral("Cy.jpg"), "broken once more");
         const PlayerPictures::Lookup again = pictures.find("Cy");
         QVERIFY(again.image.isNull());
-        QCOMPARE(again.error, std::string());
+        QCOMPARE(QString::fromStdString(again.error),
+                 QStringLiteral("./Cy.jpg: Not a JPEG file: starts with 0x62 0x72"));
+        QCOMPARE(pictures.find("Cy").error, std::string());
 
         // Another name is another report.
         writeBytes(QStringLiteral("Dee.jpg"), "no picture");
