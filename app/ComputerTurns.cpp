@@ -123,23 +123,8 @@ void ComputerTurns::step()
 
 void ComputerTurns::takeStep(const strategy::TurnStep& step)
 {
-    using Kind = strategy::TurnStep::Kind;
-    switch (step.kind) {
-    case Kind::PickDie:
-        m_board.ImageClick(step.die);
-        return;
-    case Kind::RollDice:
-        m_board.btnRollDiceClick();
-        return;
-    case Kind::Double:
-        m_board.btnDoublerClick();
-        return;
-    case Kind::Enter:
-        m_board.CellClick(m_game.state().CurrentSeat, step.row);
-        return;
-    case Kind::None:
-        return;
-    }
+    if (const std::optional<Move> move = strategy::moveOf(step))
+        m_board.takeMove(*move);
 }
 
 void ComputerTurns::statBoardOpening(QDialog& board)

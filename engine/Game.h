@@ -6,6 +6,8 @@
 #include "GameView.h"
 #include "HistoryFile.h"
 #include "IoResult.h"
+#include "Move.h"
+#include "MoveOutcome.h"
 #include "PlayArea.h"
 #include "Position.h"
 #include "ScoreBoard.h"
@@ -21,11 +23,15 @@ class Clock;
 class DiceRandom;
 
 // The game in progress: its state, its board and every rule that changes
-// them. The window forwards each user event here and shows what it is told.
+// them. Every move reaches it through take(); the window, the computer players and replays
+// read what happened from the outcome, and the view shows it as it happens.
 class Game
 {
 public:
     Game(GameView& view, SoundGate& sounds, DiceRandom& random, const Clock& clock);
+
+    // The one door: the move is checked by the rules, applied, shown and told back.
+    MoveOutcome take(const Move& move);
 
     GameState& state() { return m_state; }
     const GameState& state() const { return m_state; }
@@ -88,6 +94,15 @@ public:
     Result<std::string> SeatAverageText(int seat) const;
 
 private:
+    void refuse(Refusal why);
+    void showError(const Failure& failure);
+    void pickDie(int die);
+    void rollOrRetry();
+    void enterInRow(BoardRow row);
+    void newGame(bool abandon);
+    void seatAndStart(const std::vector<std::string>& names);
+    // The running game's averages before New asks; none when one cannot be read.
+    bool averagesReadable();
     void setRollDice(RollDiceState state, bool enabled);
     void setDoubler(DoublerState state);
     void setDoubler(DoublerState state, bool visible);
@@ -125,6 +140,7 @@ private:
     PlayArea m_playArea;
     OneBased<bool, MaxSeats> m_recorded; // the seat's game is on file
     std::optional<WaitingRecord> m_waitingRecord;
+    MoveOutcome* m_outcome = nullptr; // the outcome of the move being taken
 };
 
 } // namespace tumbo

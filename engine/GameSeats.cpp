@@ -53,7 +53,7 @@ bool Game::SeatPlayers(const std::vector<std::string>& names)
     for (std::size_t i = 0; i < seated.size(); ++i) {
         const Result<std::string> average = averageTextOf(seated[i]);
         if (!average.ok()) {
-            m_view.showError(average.error());
+            showError(average.error());
             return false;
         }
         averages.push_back(average.value());
