@@ -147,11 +147,9 @@ void Game::newGame(bool abandon)
 
 void Game::seatAndStart(const std::vector<std::string>& names)
 {
-    if (!SeatPlayers(names)) {
-        if (m_outcome != nullptr && !m_outcome->failure)
-            refuse(Refusal::NoPlayers);
+    // With no name the seats are emptied, and no game starts.
+    if (!SeatPlayers(names))
         return;
-    }
     startGame();
 }
 

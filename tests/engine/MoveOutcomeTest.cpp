@@ -243,7 +243,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"an entry before any game", Moment::NoGameYet, "enter Ones", Refusal::NoTurn,
                     false},
         RefusedCase{"new without players", Moment::NoSeats, "new no", Refusal::NoPlayers, false},
-        RefusedCase{"a pick of nobody", Moment::NoGameYet, "players", Refusal::NoPlayers, false},
         RefusedCase{"a pick taken back", Moment::TurnBegun, "unpick 1", Refusal::PickIsFinal,
                     false},
         RefusedCase{"a pick after the third roll", Moment::ThirdRollMade, "pick 2",
@@ -254,6 +253,16 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         RefusedCase{"new answered no", Moment::TurnBegun, "new no", Refusal::Declined, false}),
     sentence<RefusedCase>);
+
+TEST_F(MoveOutcomes, aPickOfNobodyEmptiesTheSeatsAndStartsNothing)
+{
+    start({"Ann", "Bob"});
+    game.take(Move::newGame(true));
+    const MoveOutcome emptied = take("players");
+    EXPECT_EQ(MoveOutcome{}, emptied);
+    EXPECT_EQ(0, state().SeatCount);
+    EXPECT_EQ(Refusal::NoPlayers, take("new yes").refused);
+}
 
 TEST_F(MoveOutcomes, movesOutsideTheBoardAreRefusedWhateverMadeThem)
 {
