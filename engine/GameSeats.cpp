@@ -60,8 +60,10 @@ bool Game::SeatPlayers(const std::vector<std::string>& names)
     }
 
     m_state.SeatCount = static_cast<std::uint8_t>(seated.size());
-    for (int seat = 1; seat <= MaxSeats; ++seat)
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
         m_state.PlayerName[seat] = seat <= m_state.SeatCount ? seated[seat - 1] : std::string();
+        m_state.SeatPlayedBy[seat] = playedByName(m_state.PlayerName[seat]);
+    }
     if (m_state.SeatCount == 0)
         return false;
 
