@@ -61,7 +61,6 @@ public:
     void SortDice();
 
     // Scoring and entry.
-    int CategoryScore(BoardRow row);
     void CellClicked(int seat, BoardRow row);
     void EnterScore(int seat, BoardRow row);
     void btnDoublerClick();
@@ -75,7 +74,6 @@ public:
     // Takes up to six names in seat order, empty ones dropped; false when none is left.
     bool SeatPlayers(const std::vector<std::string>& names);
     void NewGame();
-    void SetUpBoard();
     void NextTurn();
     bool ConfirmAbandon();
     void New1Click();
@@ -125,7 +123,8 @@ private:
     Result<AppendedLine> appendRecord(int score);
     void holdForRecord(int seat, const Failure& why);
     void setWaitingRecord(std::optional<WaitingRecord> waiting);
-    void setUpBoardWith(const std::vector<std::string>& averages);
+    // The board of a new game, with every seat's average read beforehand.
+    void SetUpBoard(const std::vector<std::string>& averages);
     Result<std::vector<std::string>> averagesOfSeats() const;
     Result<std::string> averageTextOf(const std::string& playerName) const;
     void gameOver();

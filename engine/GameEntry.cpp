@@ -6,14 +6,6 @@
 
 namespace tumbo {
 
-int Game::CategoryScore(BoardRow row)
-{
-    const RowValue result = valueInRow(row, m_state.Dice, m_state.DiceColors);
-    if (result.sound != nullptr)
-        play(result.sound);
-    return result.value;
-}
-
 void Game::CellClicked(int seat, BoardRow row)
 {
     // Only the current seat's column takes clicks; the others are disabled.

@@ -78,8 +78,20 @@ void Game::FormKeyPress(char key)
 {
     if (!m_playArea.keyPreview)
         return;
-    if (key >= '1' && key <= '5')
-        ImageClick(key - '0');
+    switch (key) {
+    case '1':
+        return Image1Click();
+    case '2':
+        return Image2Click();
+    case '3':
+        return Image3Click();
+    case '4':
+        return Image4Click();
+    case '5':
+        return Image5Click();
+    default:
+        return;
+    }
 }
 
 void Game::SortDice()

@@ -52,24 +52,14 @@ void Game::startGameWith(const std::vector<std::string>& averages)
         m_state.DumpersLeft[seat] = DumpersPerGame;
     }
     setDoubler(DoublerState::Ready);
-    setUpBoardWith(averages);
+    SetUpBoard(averages);
     m_state.RollFlags.fill(1);
     m_state.CurrentSeat = 1;
     ActivateSeat(1);
     RollDice();
 }
 
-void Game::SetUpBoard()
-{
-    const Result<std::vector<std::string>> averages = averagesOfSeats();
-    if (!averages.ok()) {
-        showError(averages.error());
-        return;
-    }
-    setUpBoardWith(averages.value());
-}
-
-void Game::setUpBoardWith(const std::vector<std::string>& averages)
+void Game::SetUpBoard(const std::vector<std::string>& averages)
 {
     ClearBoard();
     for (int seat = 1; seat <= m_state.SeatCount; ++seat)
