@@ -47,8 +47,10 @@ void Game::RollDice()
         anyPicked = anyPicked || flag != 0;
     if (anyPicked)
         ++m_state.RollCount;
-    if (m_outcome != nullptr)
+    if (m_outcome != nullptr) {
         m_outcome->rolls.push_back({m_state.CurrentSeat, {}});
+        m_outcome->rolls.back().dice.reserve(DieCount);
+    }
     for (int n = 1; n <= DieCount; ++n) {
         if (m_state.RollFlags[n] != 0) {
             RollOneDie(n);
