@@ -51,7 +51,7 @@ void ComputerTurns::seatActivated(int seat)
     if (m_stopped)
         return;
     // Held at once: a click already on its way must not play the computer's turn.
-    const bool computer = computerStrengthOf(m_game.state().PlayerName[seat]).has_value();
+    const bool computer = m_game.state().SeatPlayedBy[seat].kind == PlayedBy::Kind::Computer;
     m_board.setBoardHeld(computer);
     if (computer)
         stepLater(stepInterval(m_speed));
@@ -73,14 +73,14 @@ std::optional<ComputerStrength> ComputerTurns::computerToPlay() const
     // would only fail the same way.
     if (m_game.waitingRecord() || m_game.columnComplete(state.CurrentSeat))
         return std::nullopt;
-    return computerStrengthOf(state.PlayerName[state.CurrentSeat]);
+    return state.SeatPlayedBy[state.CurrentSeat].computerStrength();
 }
 
 bool ComputerTurns::onlyComputersSeated() const
 {
     const GameState& state = m_game.state();
     for (int seat = 1; seat <= state.SeatCount; ++seat) {
-        if (!computerStrengthOf(state.PlayerName[seat]))
+        if (state.SeatPlayedBy[seat].kind != PlayedBy::Kind::Computer)
             return false;
     }
     return state.SeatCount > 0;
@@ -123,23 +123,8 @@ void ComputerTurns::step()
 
 void ComputerTurns::takeStep(const strategy::TurnStep& step)
 {
-    using Kind = strategy::TurnStep::Kind;
-    switch (step.kind) {
-    case Kind::PickDie:
-        m_board.ImageClick(step.die);
-        return;
-    case Kind::RollDice:
-        m_board.btnRollDiceClick();
-        return;
-    case Kind::Double:
-        m_board.btnDoublerClick();
-        return;
-    case Kind::Enter:
-        m_board.CellClick(m_game.state().CurrentSeat, step.row);
-        return;
-    case Kind::None:
-        return;
-    }
+    if (const std::optional<Move> move = strategy::moveOf(step))
+        m_board.takeMove(*move);
 }
 
 void ComputerTurns::statBoardOpening(QDialog& board)

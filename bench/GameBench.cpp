@@ -24,15 +24,15 @@ void playRandomTurn(Game& game, std::mt19937& choices)
     for (int roll = 0; roll < rerolls && game.playArea().rollDiceEnabled; ++roll) {
         for (int die = 1; die <= DieCount; ++die) {
             if (choices() % 2 == 0)
-                game.ImageClick(die);
+                game.take(Move::pick(die));
         }
-        game.btnRollDiceClick();
+        game.take(Move::roll());
     }
     const int seat = game.state().CurrentSeat;
     if (!game.state().DoublerUsed[seat] && choices() % 5 == 0)
-        game.btnDoublerClick();
+        game.take(Move::doubler());
     const std::vector<BoardRow> free = enterableRows(game.seatPosition(seat));
-    game.CellClicked(seat, free[choices() % free.size()]);
+    game.take(Move::enter(free[choices() % free.size()]));
 }
 
 void SixSeatGames(benchmark::State& benchState)

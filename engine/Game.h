@@ -6,6 +6,8 @@
 #include "GameView.h"
 #include "HistoryFile.h"
 #include "IoResult.h"
+#include "Move.h"
+#include "MoveOutcome.h"
 #include "PlayArea.h"
 #include "Position.h"
 #include "ScoreBoard.h"
@@ -21,11 +23,15 @@ class Clock;
 class DiceRandom;
 
 // The game in progress: its state, its board and every rule that changes
-// them. The window forwards each user event here and shows what it is told.
+// them. Every move reaches it through take(); the window, the computer players and replays
+// read what happened from the outcome, and the view shows it as it happens.
 class Game
 {
 public:
     Game(GameView& view, SoundGate& sounds, DiceRandom& random, const Clock& clock);
+
+    // The one door: the move is checked by the rules, applied, shown and told back.
+    MoveOutcome take(const Move& move);
 
     GameState& state() { return m_state; }
     const GameState& state() const { return m_state; }
@@ -55,7 +61,6 @@ public:
     void SortDice();
 
     // Scoring and entry.
-    int CategoryScore(BoardRow row);
     void CellClicked(int seat, BoardRow row);
     void EnterScore(int seat, BoardRow row);
     void btnDoublerClick();
@@ -69,7 +74,6 @@ public:
     // Takes up to six names in seat order, empty ones dropped; false when none is left.
     bool SeatPlayers(const std::vector<std::string>& names);
     void NewGame();
-    void SetUpBoard();
     void NextTurn();
     bool ConfirmAbandon();
     void New1Click();
@@ -88,6 +92,15 @@ public:
     Result<std::string> SeatAverageText(int seat) const;
 
 private:
+    void refuse(Refusal why);
+    void showError(const Failure& failure);
+    void pickDie(int die);
+    void rollOrRetry();
+    void enterInRow(BoardRow row);
+    void newGame(bool abandon);
+    void seatAndStart(const std::vector<std::string>& names);
+    // The running game's averages before New asks; none when one cannot be read.
+    bool averagesReadable();
     void setRollDice(RollDiceState state, bool enabled);
     void setDoubler(DoublerState state);
     void setDoubler(DoublerState state, bool visible);
@@ -110,7 +123,8 @@ private:
     Result<AppendedLine> appendRecord(int score);
     void holdForRecord(int seat, const Failure& why);
     void setWaitingRecord(std::optional<WaitingRecord> waiting);
-    void setUpBoardWith(const std::vector<std::string>& averages);
+    // The board of a new game, with every seat's average read beforehand.
+    void SetUpBoard(const std::vector<std::string>& averages);
     Result<std::vector<std::string>> averagesOfSeats() const;
     Result<std::string> averageTextOf(const std::string& playerName) const;
     void gameOver();
@@ -125,6 +139,7 @@ private:
     PlayArea m_playArea;
     OneBased<bool, MaxSeats> m_recorded; // the seat's game is on file
     std::optional<WaitingRecord> m_waitingRecord;
+    MoveOutcome* m_outcome = nullptr; // the outcome of the move being taken
 };
 
 } // namespace tumbo

@@ -14,35 +14,14 @@ bool Game::ConfirmAbandon()
 void Game::New1Click()
 {
     if (m_state.GameIdle) {
-        NewGame();
+        take(Move::newGame(false));
         return;
     }
     // The new game reads every history again after the abandon has written to them. One that
     // cannot be read is found before the question, while nothing has gone on file yet.
-    const Result<std::vector<std::string>> averages = averagesOfSeats();
-    if (!averages.ok()) {
-        m_view.showError(averages.error());
+    if (!averagesReadable())
         return;
-    }
-    if (!m_view.ask(Question::AbandonGame))
-        return;
-    const std::uint8_t playing = m_state.CurrentSeat;
-    const std::optional<std::vector<AbandonRecord>> records = recordAbandon();
-    if (!records)
-        return;
-    if (m_state.SeatCount == 0) {
-        m_state.CurrentSeat = playing;
-        return;
-    }
-    // Unreadable since the question: the old game goes on where it was, and so goes on file
-    // when it ends.
-    const Result<std::vector<std::string>> averagesNow = averagesOfSeats();
-    if (!averagesNow.ok()) {
-        m_state.CurrentSeat = playing;
-        takeBackAbandon(*records, averagesNow.error());
-        return;
-    }
-    startGameWith(averagesNow.value());
+    take(Move::newGame(m_view.ask(Question::AbandonGame)));
 }
 
 std::optional<std::vector<Game::AbandonRecord>> Game::recordAbandon()
@@ -83,6 +62,8 @@ void Game::takeBackAbandon(const std::vector<AbandonRecord>& records, const Fail
             stopped.notTakenBack.insert(stopped.notTakenBack.begin(), undone.error());
         }
     }
+    if (m_outcome != nullptr)
+        m_outcome->failure = stopped.failure;
     m_view.showAbandonStopped(stopped);
 }
 

@@ -6,34 +6,21 @@
 
 namespace tumbo {
 
-int Game::CategoryScore(BoardRow row)
-{
-    const RowValue result = valueInRow(row, m_state.Dice, m_state.DiceColors);
-    if (result.sound != nullptr)
-        play(result.sound);
-    return result.value;
-}
-
 void Game::CellClicked(int seat, BoardRow row)
 {
-    if (m_state.GameIdle || !isClickable(row))
+    // Only the current seat's column takes clicks; the others are disabled.
+    if (m_state.GameIdle || !isClickable(row) || seat != m_state.CurrentSeat)
         return;
-    if (!mayEnter(seatPosition(seat), row)) {
-        play(sound::Doh);
-        return;
-    }
-    SortDice();
-    EnterScore(seat, row);
-    m_state.DoublerPending = false;
-    UpdateTotals();
-    CheckUpperReach();
-    NextTurn();
+    take(Move::enter(row));
 }
 
 void Game::EnterScore(int seat, BoardRow row)
 {
     const EntryOutcome entry = enterScore(seatPosition(seat), row, m_state.Dice, m_state.DiceColors,
                                           m_state.DoublerPending);
+    if (m_outcome != nullptr)
+        m_outcome->entered =
+            Entered{seat, row, entry.rowValue, entry.tumboBonus, m_state.DoublerPending};
     m_state.DumpersLeft[seat] = entry.after.dumpersLeft;
     m_state.DoublerUsed[seat] = entry.after.doublerUsed;
     for (const EntryEffect& effect : entry.effects) {
@@ -50,8 +37,7 @@ void Game::EnterScore(int seat, BoardRow row)
 
 void Game::btnDoublerClick()
 {
-    m_state.DoublerPending = !m_state.DoublerPending;
-    setDoubler(m_state.DoublerPending ? DoublerState::Pending : DoublerState::Ready);
+    take(Move::doubler());
 }
 
 } // namespace tumbo

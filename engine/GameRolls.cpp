@@ -28,6 +28,8 @@ void Game::RollOneDie(int die)
     m_sounds.PlaySoundEffect(sound::RollDice, SoundMode::Async);
     m_state.Dice[die] = static_cast<std::uint8_t>(m_random.draw(6));
     m_state.DiceColors[die] = static_cast<std::uint8_t>(m_random.draw(2));
+    if (m_outcome != nullptr && !m_outcome->rolls.empty())
+        m_outcome->rolls.back().dice.push_back({die, m_state.Dice[die], m_state.DiceColors[die]});
     for (int n = 1; n <= DieCount; ++n) {
         m_playArea.dieVisible[n] = true;
         m_view.setDieVisible(n, true);
@@ -45,6 +47,10 @@ void Game::RollDice()
         anyPicked = anyPicked || flag != 0;
     if (anyPicked)
         ++m_state.RollCount;
+    if (m_outcome != nullptr) {
+        m_outcome->rolls.push_back({m_state.CurrentSeat, {}});
+        m_outcome->rolls.back().dice.reserve(DieCount);
+    }
     for (int n = 1; n <= DieCount; ++n) {
         if (m_state.RollFlags[n] != 0) {
             RollOneDie(n);
@@ -62,28 +68,32 @@ void Game::RollDice()
 
 void Game::btnRollDiceClick()
 {
-    // While a completed column waits for its record, the button tries the record again.
-    if (m_waitingRecord)
-        NextTurn();
-    else
-        RollDice();
+    take(Move::roll());
 }
 
 void Game::ImageClick(int die)
 {
-    if (!m_playArea.rollDiceEnabled || m_waitingRecord)
-        return;
-    m_state.RollFlags[die] = 1;
-    m_playArea.dieVisible[die] = false;
-    m_view.setDieVisible(die, false);
+    take(Move::pick(die));
 }
 
 void Game::FormKeyPress(char key)
 {
     if (!m_playArea.keyPreview)
         return;
-    if (key >= '1' && key <= '5')
-        ImageClick(key - '0');
+    switch (key) {
+    case '1':
+        return Image1Click();
+    case '2':
+        return Image2Click();
+    case '3':
+        return Image3Click();
+    case '4':
+        return Image4Click();
+    case '5':
+        return Image5Click();
+    default:
+        return;
+    }
 }
 
 void Game::SortDice()

@@ -53,15 +53,17 @@ bool Game::SeatPlayers(const std::vector<std::string>& names)
     for (std::size_t i = 0; i < seated.size(); ++i) {
         const Result<std::string> average = averageTextOf(seated[i]);
         if (!average.ok()) {
-            m_view.showError(average.error());
+            showError(average.error());
             return false;
         }
         averages.push_back(average.value());
     }
 
     m_state.SeatCount = static_cast<std::uint8_t>(seated.size());
-    for (int seat = 1; seat <= MaxSeats; ++seat)
+    for (int seat = 1; seat <= MaxSeats; ++seat) {
         m_state.PlayerName[seat] = seat <= m_state.SeatCount ? seated[seat - 1] : std::string();
+        m_state.SeatPlayedBy[seat] = playedByName(m_state.PlayerName[seat]);
+    }
     if (m_state.SeatCount == 0)
         return false;
 

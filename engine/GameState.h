@@ -4,6 +4,7 @@
 #include "BoardRow.h"
 #include "ByRow.h"
 #include "OneBased.h"
+#include "PlayedBy.h"
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,7 @@ struct GameState
     bool DoublerPending = false;
     std::uint8_t CurrentSeat = 0;
     OneBased<std::string, MaxSeats> PlayerName;
+    OneBased<PlayedBy, MaxSeats> SeatPlayedBy; // decided when the seat is taken, kept with its name
     OneBased<bool, MaxSeats> YouMissSounded;
     OneBased<bool, MaxSeats> ParBonusSounded;
     OneBased<bool, MaxSeats> DoublerUsed;

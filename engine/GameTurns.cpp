@@ -17,6 +17,7 @@ Result<std::vector<std::string>> Game::averagesOfSeats() const
     return averages;
 }
 
+// Picking players starts their game at once, whatever game was running.
 void Game::NewGame()
 {
     startGame();
@@ -30,7 +31,7 @@ bool Game::startGame()
     // game before anything of the old one is cleared.
     const Result<std::vector<std::string>> averages = averagesOfSeats();
     if (!averages.ok()) {
-        m_view.showError(averages.error());
+        showError(averages.error());
         return false;
     }
     startGameWith(averages.value());
@@ -39,6 +40,8 @@ bool Game::startGame()
 
 void Game::startGameWith(const std::vector<std::string>& averages)
 {
+    if (m_outcome != nullptr)
+        m_outcome->gameStarted = true;
     m_state.RollCount = 0;
     m_recorded.fill(false);
     setWaitingRecord(std::nullopt);
@@ -49,24 +52,14 @@ void Game::startGameWith(const std::vector<std::string>& averages)
         m_state.DumpersLeft[seat] = DumpersPerGame;
     }
     setDoubler(DoublerState::Ready);
-    setUpBoardWith(averages);
+    SetUpBoard(averages);
     m_state.RollFlags.fill(1);
     m_state.CurrentSeat = 1;
     ActivateSeat(1);
     RollDice();
 }
 
-void Game::SetUpBoard()
-{
-    const Result<std::vector<std::string>> averages = averagesOfSeats();
-    if (!averages.ok()) {
-        m_view.showError(averages.error());
-        return;
-    }
-    setUpBoardWith(averages.value());
-}
-
-void Game::setUpBoardWith(const std::vector<std::string>& averages)
+void Game::SetUpBoard(const std::vector<std::string>& averages)
 {
     ClearBoard();
     for (int seat = 1; seat <= m_state.SeatCount; ++seat)
@@ -95,13 +88,17 @@ void Game::NextTurn()
         if (!m_recorded[seat]) {
             const Status recorded = AppendHistoryRecord(m_state.RowScores[seat][BoardRow::Grand]);
             if (!recorded.ok()) {
+                if (m_outcome != nullptr)
+                    m_outcome->columnComplete = ColumnComplete{seat, false};
                 holdForRecord(seat, recorded.error());
-                m_view.showError(recorded.error());
+                showError(recorded.error());
                 return;
             }
             m_recorded[seat] = true;
         }
         setWaitingRecord(std::nullopt);
+        if (m_outcome != nullptr)
+            m_outcome->columnComplete = ColumnComplete{seat, true};
         if (!m_state.DoublerUsed[seat])
             play(sound::NeverDoubled);
         m_view.showStatBoard();
@@ -139,6 +136,8 @@ void Game::setWaitingRecord(std::optional<WaitingRecord> waiting)
 
 void Game::gameOver()
 {
+    if (m_outcome != nullptr)
+        m_outcome->winners = winningSeats(position());
     setRollDice(RollDiceState::GameOver, false);
     m_playArea.doublerVisible = false;
     m_view.setDoublerVisible(false);

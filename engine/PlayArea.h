@@ -40,6 +40,8 @@ struct PlayArea
     bool keyPreview = false;
     bool newGameEnabled = true;
     bool pickForPlayEnabled = true;
+
+    bool operator==(const PlayArea&) const = default;
 };
 
 } // namespace tumbo

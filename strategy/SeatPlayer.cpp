@@ -43,4 +43,21 @@ TurnStep SeatPlayer::next(const GamePosition& game)
     return {TurnStep::Kind::Enter, 0, m_entry->row};
 }
 
+std::optional<Move> moveOf(const TurnStep& step)
+{
+    switch (step.kind) {
+    case TurnStep::Kind::PickDie:
+        return Move::pick(step.die);
+    case TurnStep::Kind::RollDice:
+        return Move::roll();
+    case TurnStep::Kind::Double:
+        return Move::doubler();
+    case TurnStep::Kind::Enter:
+        return Move::enter(step.row);
+    case TurnStep::Kind::None:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace tumbo::strategy

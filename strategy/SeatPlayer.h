@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Move.h"
 #include "Policy.h"
 #include "Position.h"
 
@@ -25,6 +26,9 @@ struct TurnStep
 
     bool operator==(const TurnStep&) const = default;
 };
+
+// The move that takes a step at the game; none for None.
+std::optional<Move> moveOf(const TurnStep& step);
 
 // Plays a computer's turns as a person would, one step at a time: each die it rolls again
 // picked in turn, Roll Dice, DOUBLE when it doubles, then the cell. It asks its policy once a

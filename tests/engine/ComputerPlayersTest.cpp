@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ComputerPlayers.h"
+#include "PlayedBy.h"
+
+#include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,7 @@ TEST_P(ComputerNames, tellTheComputersAndKeepTheirNamesFromPeople)
 {
     const NameCase& c = GetParam();
     EXPECT_EQ(c.seatedAs, computerStrengthOf(c.playerName));
+    EXPECT_EQ(c.seatedAs, playedByName(c.playerName).computerStrength());
     EXPECT_EQ(c.refusedForAPerson, isComputerPlayerName(c.playerName));
 }
 
@@ -46,6 +50,35 @@ const NameCase nameCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Names, ComputerNames, ::testing::ValuesIn(nameCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class SeatsPlayedBy : public GameFixture
+{
+protected:
+    std::vector<PlayedBy> playedBy()
+    {
+        std::vector<PlayedBy> seats;
+        for (int seat = 1; seat <= MaxSeats; ++seat)
+            seats.push_back(state().SeatPlayedBy[seat]);
+        return seats;
+    }
+};
+
+TEST_F(SeatsPlayedBy, areDecidedWhenTheSeatsAreTakenAndKeptBesideTheNames)
+{
+    const PlayedBy person = PlayedBy::person();
+    start({"Ann", "Rollo", "", "Maven", "mAVEN"});
+    EXPECT_EQ(
+        (std::vector<PlayedBy>{person, PlayedBy::computer(ComputerStrength::Good),
+                               PlayedBy::computer(ComputerStrength::Best), person, person, person}),
+        playedBy());
+
+    game.take(Move::newGame(true));
+    game.take(Move::players({"Cubby"}));
+    EXPECT_EQ((std::vector<PlayedBy>{PlayedBy::computer(ComputerStrength::Beginner), person, person,
+                                     person, person, person}),
+              playedBy())
+        << "a seat given up is nobody's";
+}
 
 } // namespace
 } // namespace tumbo::test

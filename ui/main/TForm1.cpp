@@ -274,31 +274,39 @@ void TForm1::showError(const Failure& failure)
 
 // --- events ---
 
+MoveOutcome TForm1::takeMove(const Move& move)
+{
+    const bool entry = move.kind == Move::Kind::Enter;
+    if (entry)
+        m_entering = std::make_pair(int(m_game->state().CurrentSeat), move.row);
+    const MoveOutcome outcome = m_game->take(move);
+    if (entry) {
+        if (outcome.refused == Refusal::CellUsed || outcome.refused == Refusal::NoDumpersLeft)
+            m_news.refused = move.row;
+        m_entering.reset();
+        scheduleSettle();
+    }
+    emit played();
+    return outcome;
+}
+
 void TForm1::btnRollDiceClick()
 {
-    m_game->btnRollDiceClick();
-    emit played();
+    takeMove(Move::roll());
 }
 void TForm1::btnDoublerClick()
 {
-    m_game->btnDoublerClick();
-    emit played();
+    takeMove(Move::doubler());
 }
 void TForm1::ImageClick(int die)
 {
-    m_game->ImageClick(die);
-    emit played();
+    takeMove(Move::pick(die));
 }
 void TForm1::CellClick(int seat, BoardRow row)
 {
-    m_entering = std::make_pair(seat, row);
-    m_game->CellClicked(seat, row);
-    // Nothing written: the click was refused, or came while no turn was under way.
-    if (m_entering && !m_game->state().GameIdle)
-        m_news.refused = row;
-    m_entering.reset();
-    scheduleSettle();
-    emit played();
+    // Only the current seat's column takes clicks; the others are disabled.
+    if (seat == m_game->state().CurrentSeat)
+        takeMove(Move::enter(row));
 }
 void TForm1::New1Click()
 {

@@ -6,6 +6,8 @@
 #include "ComputerSpeed.h"
 #include "DieFaces.h"
 #include "GameView.h"
+#include "Move.h"
+#include "MoveOutcome.h"
 #include "OneBased.h"
 #include "PlayerPictures.h"
 #include "WindowColors.h"
@@ -125,6 +127,10 @@ private:
     void showWaitingRecord(const std::optional<WaitingRecord>& waiting) override;
 
 public:
+    // A move at the board, a person's or a computer's: the game takes it, and the window's
+    // announcements follow its outcome.
+    MoveOutcome takeMove(const Move& move);
+
     // Event handlers.
     void btnRollDiceClick();
     void btnDoublerClick();

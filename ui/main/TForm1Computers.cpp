@@ -58,7 +58,8 @@ void TForm1::setBoardHeld(bool held)
 void TForm1::showNameHeader(int seat, const QString& header)
 {
     const std::string& name = m_game->state().PlayerName[seat];
-    const std::optional<ComputerStrength> computer = computerStrengthOf(name);
+    const std::optional<ComputerStrength> computer =
+        m_game->state().SeatPlayedBy[seat].computerStrength();
     MemoField* field = m_names[seat];
     field->setText(computer ? ComputerPlayerTexts::marker() + header : header);
     field->setToolTip(computer ? ComputerPlayerTexts::described(*computer) : QString());
@@ -66,9 +67,13 @@ void TForm1::showNameHeader(int seat, const QString& header)
     Spoken::setName(field, computer ? ComputerPlayerTexts::spoken(spoken, *computer) : spoken);
 }
 
+// The game makes a seat current before it shows the seat's player.
 void TForm1::showCurrentPlayer(const QString& name)
 {
-    const std::optional<ComputerStrength> computer = computerStrengthOf(name.toStdString());
+    const GameState& state = m_game->state();
+    const bool seated = state.CurrentSeat >= 1 && state.CurrentSeat <= MaxSeats;
+    const std::optional<ComputerStrength> computer =
+        seated ? state.SeatPlayedBy[state.CurrentSeat].computerStrength() : std::nullopt;
     m_currPl->setText(name);
     m_currPl->setToolTip(computer ? ComputerPlayerTexts::described(*computer) : QString());
     const QString spoken = BoardSpeech::currentPlayer(name);

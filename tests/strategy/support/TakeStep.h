@@ -8,27 +8,12 @@
 
 namespace tumbo::test {
 
-// Takes a computer's step at the game, through the events a person's input makes.
-inline void takeStep(Game& game, const strategy::TurnStep& step)
+// Takes a computer's step at the game through its door; what the step did.
+inline MoveOutcome takeStep(Game& game, const strategy::TurnStep& step)
 {
-    using Kind = strategy::TurnStep::Kind;
-    switch (step.kind) {
-    case Kind::PickDie:
-        game.ImageClick(step.die);
-        return;
-    case Kind::RollDice:
-        game.btnRollDiceClick();
-        return;
-    case Kind::Double:
-        game.btnDoublerClick();
-        return;
-    case Kind::Enter:
-        game.CellClicked(game.state().CurrentSeat, step.row);
-        return;
-    case Kind::None:
-        break;
-    }
-    assert(false && "no step to take");
+    const std::optional<Move> move = strategy::moveOf(step);
+    assert(move && "no step to take");
+    return game.take(*move);
 }
 
 // Plays the game's seats by their players until the game is over; the number of steps.

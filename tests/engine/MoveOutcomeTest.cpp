@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/GameFixture.h"
+#include "support/SentenceName.h"
+
+#include <sys/stat.h>
+
+namespace tumbo {
+
+inline void PrintTo(const Move& move, std::ostream* out)
+{
+    *out << '"' << moveText(move) << '"';
+}
+
+inline void PrintTo(const Rolled& roll, std::ostream* out)
+{
+    *out << "seat " << roll.seat << ":";
+    for (const DieDrawn& die : roll.dice)
+        *out << " die " << die.die << " " << die.value << (die.colour == 1 ? "g" : "p");
+}
+
+namespace test {
+namespace {
+
+class MoveOutcomes : public GameFixture
+{
+protected:
+    void SetUp() override { view.answerYes = true; }
+
+    MoveOutcome take(const std::string& text)
+    {
+        const ParsedMove move = parseMove(text);
+        EXPECT_TRUE(move.move.has_value()) << text;
+        return game.take(*move.move);
+    }
+
+    // Every die picked, rolled as given and entered: one turn.
+    MoveOutcome playTurn(BoardRow row, const std::string& diceText)
+    {
+        for (int die = 1; die <= DieCount; ++die)
+            game.take(Move::pick(die));
+        dice.queueRoll(diceText);
+        game.take(Move::roll());
+        return game.take(Move::enter(row));
+    }
+
+    // The seats fill their twelve categories, then spend their dumpers, round by round.
+    MoveOutcome playRounds(int seats, int rounds, const std::string& diceText = "65432 gpgpg")
+    {
+        MoveOutcome last;
+        for (int round = 0; round < rounds; ++round) {
+            const BoardRow row = round < 12 ? CategoryRows[round] : BoardRow::Dumper;
+            for (int seat = 1; seat <= seats; ++seat)
+                last = playTurn(row, diceText);
+        }
+        return last;
+    }
+};
+
+// Every die of a full roll.
+Rolled rolled(int seat, const std::string& diceText)
+{
+    const DiceText d = parseDice(diceText);
+    Rolled roll{seat, {}};
+    for (int die = 1; die <= DieCount; ++die)
+        roll.dice.push_back({die, d.values[die], d.colors[die]});
+    return roll;
+}
+
+TEST_F(MoveOutcomes, aPickOfPlayersStartsTheGameWithEveryDieOfItsFirstRoll)
+{
+    dice.queueRoll("35361 gpggp");
+    const MoveOutcome started = take("players Ann Bob");
+    EXPECT_TRUE(started.gameStarted);
+    EXPECT_FALSE(started.refused);
+    EXPECT_EQ(std::vector<Rolled>{rolled(1, "35361 gpggp")}, started.rolls);
+
+    EXPECT_EQ(MoveOutcome{}, take("pick 2"));
+    take("pick 5");
+    dice.queueDraw(4), dice.queueDraw(Pink), dice.queueDraw(6), dice.queueDraw(Green);
+    const MoveOutcome again = take("roll");
+    EXPECT_EQ(std::vector<Rolled>({Rolled{1, {{2, 4, Pink}, {5, 6, Green}}}}), again.rolls)
+        << "the picked dice alone, in die order";
+    EXPECT_EQ(parseDice("34366 gpggg").values, state().Dice);
+
+    EXPECT_EQ(std::vector<Rolled>({Rolled{1, {}}}), take("roll").rolls)
+        << "a roll with nothing picked draws no die";
+}
+
+TEST_F(MoveOutcomes, anEntryTellsItsPointsAndBonusAndTheNextSeatsFirstRoll)
+{
+    start({"Ann", "Bob"});
+    state().RowScores[1][BoardRow::Tumbo] = 50;
+    game.WriteCellText(1, BoardRow::Tumbo, "50");
+    take("double");
+    setDice("66666 ggggg");
+    dice.queueRoll("21345 ppppp");
+
+    const MoveOutcome outcome = take("enter Sixes");
+    ASSERT_TRUE(outcome.entered.has_value());
+    EXPECT_EQ((Entered{1, BoardRow::Sixes, 60, 200, true}), *outcome.entered);
+    EXPECT_EQ(60, score(1, BoardRow::Sixes));
+    EXPECT_FALSE(outcome.columnComplete);
+    EXPECT_FALSE(outcome.winners);
+    EXPECT_EQ(std::vector<Rolled>{rolled(2, "21345 ppppp")}, outcome.rolls);
+    EXPECT_EQ(2, state().CurrentSeat);
+
+    const MoveOutcome dumper = playTurn(BoardRow::Dumper, "65432 gpgpg");
+    ASSERT_TRUE(dumper.entered.has_value());
+    EXPECT_EQ((Entered{2, BoardRow::Dumper, 20, 0, false}), *dumper.entered);
+}
+
+TEST_F(MoveOutcomes, theLastColumnTellsItsRecordAndTheWinners)
+{
+    start({"Ann", "Bob"});
+    const MoveOutcome annDone = [&] {
+        playRounds(2, 14);
+        return playTurn(BoardRow::Dumper, "65432 gpgpg");
+    }();
+    EXPECT_EQ((ColumnComplete{1, true}), annDone.columnComplete);
+    EXPECT_FALSE(annDone.winners);
+    EXPECT_EQ(1u, annDone.rolls.size()) << "Bob's last turn begins";
+
+    const MoveOutcome bobDone = playTurn(BoardRow::Dumper, "65432 gpgpg");
+    EXPECT_EQ((ColumnComplete{2, true}), bobDone.columnComplete);
+    EXPECT_EQ(std::vector<int>({1, 2}), bobDone.winners) << "a tie has two winners";
+    EXPECT_TRUE(bobDone.rolls.empty());
+    EXPECT_EQ(Refusal::NoTurn, take("enter Ones").refused);
+}
+
+TEST_F(MoveOutcomes, aColumnWhoseRecordCannotBeWrittenSaysSoAndRollDiceTriesAgain)
+{
+    start({"Ann"});
+    playRounds(1, 14);
+    ASSERT_EQ(0, ::mkfifo("Ann.DAT", 0600)) << "a pipe nobody reads takes no record";
+
+    const MoveOutcome held = playTurn(BoardRow::Dumper, "65432 gpgpg");
+    EXPECT_EQ((ColumnComplete{1, false}), held.columnComplete);
+    EXPECT_TRUE(held.failure.has_value());
+    EXPECT_FALSE(held.winners);
+    EXPECT_EQ(Refusal::WaitingForRecord, take("pick 1").refused);
+
+    std::filesystem::remove("Ann.DAT");
+    const MoveOutcome retried = take("roll");
+    EXPECT_EQ((ColumnComplete{1, true}), retried.columnComplete);
+    EXPECT_EQ(std::vector<int>{1}, retried.winners);
+    EXPECT_EQ(historyLine(score(1, BoardRow::Grand)), readFile("Ann.DAT"));
+}
+
+TEST_F(MoveOutcomes, newAnsweredYesRecordsEverySeatAndStartsAgain)
+{
+    start({"Ann", "Bob"});
+    playTurn(BoardRow::Ones, "11123 gpgpg");
+    EXPECT_EQ(Refusal::Declined, take("new no").refused);
+    EXPECT_EQ(3, score(1, BoardRow::Ones)) << "the game goes on";
+    EXPECT_FALSE(std::filesystem::exists("Ann.DAT"));
+
+    const MoveOutcome renewed = take("new yes");
+    EXPECT_TRUE(renewed.gameStarted);
+    EXPECT_EQ(historyLine(3), readFile("Ann.DAT"));
+    EXPECT_EQ(historyLine(0), readFile("Bob.DAT"));
+    EXPECT_EQ(1u, renewed.rolls.size());
+    EXPECT_TRUE(view.entriesAfter("ask: ").empty()) << "the answer came with the move";
+}
+
+// Where a game stands before a refused move; the move must change nothing of it.
+enum class Moment
+{
+    NoGameYet,
+    TurnBegun,
+    ThirdRollMade,
+    CellUsed,
+    DumpersSpent,
+    NoSeats,
+};
+
+struct RefusedCase
+{
+    const char* what;
+    Moment moment;
+    const char* move;
+    Refusal why;
+    bool doh; // the refusal sounds, as a click on a used cell does
+};
+
+class RefusedMoves : public MoveOutcomes, public ::testing::WithParamInterface<RefusedCase>
+{
+protected:
+    void reach(Moment moment)
+    {
+        switch (moment) {
+        case Moment::NoGameYet:
+            game.StartUp();
+            return;
+        case Moment::NoSeats:
+            game.StartUp();
+            EXPECT_FALSE(game.SeatPlayers({}));
+            return;
+        case Moment::TurnBegun:
+            start({"Ann", "Bob"});
+            return;
+        case Moment::ThirdRollMade:
+            start({"Ann", "Bob"});
+            take("roll"), take("pick 1"), take("roll"), take("pick 1"), take("roll");
+            return;
+        case Moment::CellUsed:
+            start({"Ann"});
+            playTurn(BoardRow::FullHouse, "65432 gpgpg");
+            return;
+        case Moment::DumpersSpent:
+            start({"Ann"});
+            for (int turn = 0; turn < DumpersPerGame; ++turn)
+                playTurn(BoardRow::Dumper, "65432 gpgpg");
+            return;
+        }
+    }
+};
+
+TEST_P(RefusedMoves, sayWhyAndChangeNothing)
+{
+    const RefusedCase& c = GetParam();
+    reach(c.moment);
+    const GamePosition before = game.position();
+    const PlayArea area = game.playArea();
+    const std::size_t drawsLeft = dice.pending();
+    view.clear();
+
+    const MoveOutcome outcome = take(c.move);
+
+    EXPECT_EQ(c.why, outcome.refused);
+    EXPECT_FALSE(outcome.entered || outcome.gameStarted || !outcome.rolls.empty());
+    EXPECT_EQ(before, game.position());
+    EXPECT_EQ(area, game.playArea());
+    EXPECT_EQ(drawsLeft, dice.pending()) << "no die drawn";
+    EXPECT_EQ(c.doh ? std::vector<std::string>{sound::Doh} : std::vector<std::string>{},
+              view.sounds());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedMoves,
+    ::testing::Values(
+        RefusedCase{"a pick before any game", Moment::NoGameYet, "pick 1", Refusal::NoTurn, false},
+        RefusedCase{"a roll before any game", Moment::NoGameYet, "roll", Refusal::NoTurn, false},
+        RefusedCase{"an entry before any game", Moment::NoGameYet, "enter Ones", Refusal::NoTurn,
+                    false},
+        RefusedCase{"new without players", Moment::NoSeats, "new no", Refusal::NoPlayers, false},
+        RefusedCase{"a pick taken back", Moment::TurnBegun, "unpick 1", Refusal::PickIsFinal,
+                    false},
+        RefusedCase{"a pick after the third roll", Moment::ThirdRollMade, "pick 2",
+                    Refusal::NoRollsLeft, false},
+        RefusedCase{"a fourth roll", Moment::ThirdRollMade, "roll", Refusal::NoRollsLeft, false},
+        RefusedCase{"a used cell", Moment::CellUsed, "enter FH", Refusal::CellUsed, true},
+        RefusedCase{"a fourth dumper", Moment::DumpersSpent, "enter Dumper", Refusal::NoDumpersLeft,
+                    true},
+        RefusedCase{"new answered no", Moment::TurnBegun, "new no", Refusal::Declined, false}),
+    sentence<RefusedCase>);
+
+TEST_F(MoveOutcomes, aPickOfNobodyEmptiesTheSeatsAndStartsNothing)
+{
+    start({"Ann", "Bob"});
+    game.take(Move::newGame(true));
+    const MoveOutcome emptied = take("players");
+    EXPECT_EQ(MoveOutcome{}, emptied);
+    EXPECT_EQ(0, state().SeatCount);
+    EXPECT_EQ(Refusal::NoPlayers, take("new yes").refused);
+}
+
+TEST_F(MoveOutcomes, movesOutsideTheBoardAreRefusedWhateverMadeThem)
+{
+    start({"Ann"});
+    const GamePosition before = game.position();
+    EXPECT_EQ(Refusal::NoSuchDie, game.take(Move::pick(0)).refused);
+    EXPECT_EQ(Refusal::NoSuchDie, game.take(Move::pick(DieCount + 1)).refused);
+    EXPECT_EQ(Refusal::NotARow, game.take(Move::enter(BoardRow::Grand)).refused);
+    EXPECT_EQ(Refusal::NotARow, game.take(Move::enter(rowFromCode(RowCount + 1))).refused);
+    EXPECT_EQ(before, game.position());
+}
+
+TEST_F(MoveOutcomes, aClickInAnotherSeatsColumnEntersNothing)
+{
+    start({"Ann", "Bob"});
+    setDice("66666 ggggg");
+    game.CellClicked(2, BoardRow::Sixes);
+    EXPECT_EQ("", cell(2, BoardRow::Sixes));
+    EXPECT_EQ(0, score(2, BoardRow::Grand));
+    EXPECT_EQ(1, state().CurrentSeat) << "Ann's turn goes on";
+}
+
+} // namespace
+} // namespace test
+} // namespace tumbo
