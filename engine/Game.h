@@ -13,8 +13,10 @@
 #include "ScoreBoard.h"
 #include "SoundEffects.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tumbo {
@@ -32,6 +34,9 @@ public:
 
     // The one door: the move is checked by the rules, applied, shown and told back.
     MoveOutcome take(const Move& move);
+    // Hears every move the game took and its outcome, refused ones too, once it is over.
+    using MoveListener = std::function<void(const Move&, const MoveOutcome&)>;
+    void listen(MoveListener listener) { m_listeners.push_back(std::move(listener)); }
 
     GameState& state() { return m_state; }
     const GameState& state() const { return m_state; }
@@ -140,6 +145,7 @@ private:
     OneBased<bool, MaxSeats> m_recorded; // the seat's game is on file
     std::optional<WaitingRecord> m_waitingRecord;
     MoveOutcome* m_outcome = nullptr; // the outcome of the move being taken
+    std::vector<MoveListener> m_listeners;
 };
 
 } // namespace tumbo

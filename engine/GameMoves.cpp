@@ -55,6 +55,8 @@ MoveOutcome Game::take(const Move& move)
         seatAndStart(move.names);
         break;
     }
+    for (const MoveListener& listener : m_listeners)
+        listener(move, outcome);
     return outcome;
 }
 

@@ -285,6 +285,36 @@ TEST_F(MoveOutcomes, aClickInAnotherSeatsColumnEntersNothing)
     EXPECT_EQ(1, state().CurrentSeat) << "Ann's turn goes on";
 }
 
+TEST_F(MoveOutcomes, listenersHearEveryMoveWithTheOutcomeItReturned)
+{
+    std::vector<std::pair<Move, MoveOutcome>> first, second;
+    game.listen(
+        [&](const Move& move, const MoveOutcome& outcome) { first.emplace_back(move, outcome); });
+    game.listen(
+        [&](const Move& move, const MoveOutcome& outcome) { second.emplace_back(move, outcome); });
+    dice.queueRoll("35361 gpggp");
+    std::vector<std::pair<Move, MoveOutcome>> returned;
+    for (const Move& move :
+         {Move::players({"Ann", "Bob"}), Move::pick(2), Move::enter(BoardRow::Grand)})
+        returned.emplace_back(move, game.take(move));
+    // The inherited handlers reach the same door.
+    game.Image3Click();
+    dice.queueDraw(4), dice.queueDraw(Pink), dice.queueDraw(6), dice.queueDraw(Green);
+    game.btnRollDiceClick();
+    game.CellClicked(1, BoardRow::Fives);
+
+    ASSERT_EQ(6u, first.size());
+    for (std::size_t i = 0; i < returned.size(); ++i)
+        EXPECT_EQ(returned[i], first[i]) << moveText(returned[i].first);
+    EXPECT_EQ(Refusal::NotARow, first[2].second.refused) << "a refused move is heard too";
+    EXPECT_EQ(Move::pick(3), first[3].first);
+    EXPECT_EQ(Move::roll(), first[4].first);
+    EXPECT_EQ(2u, first[4].second.rolls.at(0).dice.size());
+    EXPECT_EQ(Move::enter(BoardRow::Fives), first[5].first);
+    EXPECT_TRUE(first[5].second.entered.has_value());
+    EXPECT_EQ(first, second) << "every listener hears the same";
+}
+
 } // namespace
 } // namespace test
 } // namespace tumbo

@@ -73,6 +73,17 @@ TForm1::~TForm1()
 void TForm1::attach(Game& game)
 {
     m_game = &game;
+    game.listen([this](const Move& move, const MoveOutcome& outcome) { heard(move, outcome); });
+}
+
+void TForm1::heard(const Move& move, const MoveOutcome& outcome)
+{
+    // A row the rules keep from this seat is said, as a click on a used cell always was.
+    if (move.kind == Move::Kind::Enter &&
+        (outcome.refused == Refusal::CellUsed || outcome.refused == Refusal::NoDumpersLeft)) {
+        m_news.refused = move.row;
+        scheduleSettle();
+    }
 }
 
 bool TForm1::seatPlayers(const std::vector<std::string>& names)
@@ -281,8 +292,6 @@ MoveOutcome TForm1::takeMove(const Move& move)
         m_entering = std::make_pair(int(m_game->state().CurrentSeat), move.row);
     const MoveOutcome outcome = m_game->take(move);
     if (entry) {
-        if (outcome.refused == Refusal::CellUsed || outcome.refused == Refusal::NoDumpersLeft)
-            m_news.refused = move.row;
         m_entering.reset();
         scheduleSettle();
     }

@@ -173,6 +173,8 @@ private:
                 handler();
         };
     }
+    // The announcements a move's outcome makes, whoever took the move.
+    void heard(const Move& move, const MoveOutcome& outcome);
     bool moveCursor(QKeyEvent* key);
     void speakDie(int die);
     std::vector<BoardRow> cursorRows() const;
