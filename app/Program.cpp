@@ -21,6 +21,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
       m_scoreHistory(&m_form1, std::move(moduleDirectories))
 {
     m_form1.attach(m_game);
+    m_decisions.follow(m_game);
     WindowColors& colors = m_form1.windowColors();
     colors.add(&m_form2, TForm2::designColor());
     colors.add(&m_form3, TForm3::designColor());
@@ -60,7 +61,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
     m_computerTurns.setSpeed(speed);
 
     QObject::connect(&m_form1, &TForm1::played, &m_coach, [this] { followPlay(); });
-    m_coach.setPlaySource([this] { return strategy::snapshotOf(m_game); });
+    m_coach.setPlaySource([this] { return strategy::playOf(m_game); });
     QObject::connect(&m_coach, &CoachWindow::rerollsAdvised, &m_form1,
                      &TForm1::markDiceToRollAgain);
     QObject::connect(&m_form1, &TForm1::closing, &m_coach, &QWidget::close);
@@ -83,8 +84,7 @@ QString Program::playerIn(int seat) const
 
 void Program::followPlay()
 {
-    const strategy::PlaySnapshot now = strategy::snapshotOf(m_game);
-    m_decisions.observe(now);
+    const GamePosition now = strategy::playOf(m_game);
     m_coach.follow(now, playerIn(now.currentSeat));
     const int completed = m_decisions.lastCompletedSeat();
     if (completed != m_reviewed) {

@@ -44,8 +44,8 @@ public:
     void StartUp();
 
 private:
-    // The coach learns of every move, whether its window is open or not: the review needs the
-    // whole game.
+    // The coach's window follows play; the decision log hears every move from the game itself,
+    // whether the window is open or not, since the review needs the whole game.
     void followPlay();
     void showReview();
     QString playerIn(int seat) const;

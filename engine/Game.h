@@ -97,6 +97,7 @@ public:
     Result<std::string> SeatAverageText(int seat) const;
 
 private:
+    void tell(const Move& move, const MoveOutcome& outcome);
     void refuse(Refusal why);
     void showError(const Failure& failure);
     void pickDie(int die);

@@ -55,9 +55,30 @@ MoveOutcome Game::take(const Move& move)
         seatAndStart(move.names);
         break;
     }
+    tell(move, outcome);
+    return outcome;
+}
+
+void Game::tell(const Move& move, const MoveOutcome& outcome)
+{
     for (const MoveListener& listener : m_listeners)
         listener(move, outcome);
-    return outcome;
+}
+
+// Picking players starts their game at once, whatever game was running. The players were seated
+// before, so the listeners hear the pick of the seated players as the move that started it.
+void Game::NewGame()
+{
+    MoveOutcome outcome;
+    {
+        const OutcomeScope scope(m_outcome, outcome);
+        if (m_state.SeatCount == 0)
+            refuse(Refusal::NoPlayers);
+        else
+            startGame();
+    }
+    const auto first = m_state.PlayerName.begin();
+    tell(Move::players({first, first + m_state.SeatCount}), outcome);
 }
 
 void Game::refuse(Refusal why)

@@ -17,12 +17,6 @@ Result<std::vector<std::string>> Game::averagesOfSeats() const
     return averages;
 }
 
-// Picking players starts their game at once, whatever game was running.
-void Game::NewGame()
-{
-    startGame();
-}
-
 bool Game::startGame()
 {
     if (m_state.SeatCount == 0)

@@ -139,6 +139,11 @@ bool upperBonusOutOfReach(const SeatPosition& seat)
     return best < UpperBonusThreshold;
 }
 
+int rollsLeft(const TurnPosition& turn)
+{
+    return turn.rollCount == 0 ? 0 : RollsPerTurn - turn.rollCount;
+}
+
 int nextSeatToPlay(const GamePosition& game, int after)
 {
     for (int step = 1; step <= game.seatCount; ++step) {

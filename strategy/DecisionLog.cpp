@@ -1,47 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DecisionLog.h"
 
+#include "Game.h"
 #include "Rules.h"
-
-#include <cassert>
 
 namespace tumbo::strategy {
 
 namespace {
 
-int entriesOf(const SeatPosition& seat)
+void lay(DieValues& dice, DieValues& colours, const Rolled& rolled)
 {
-    int entries = DumpersPerGame - seat.dumpersLeft;
-    for (BoardRow row : CategoryRows)
-        entries += seat.entered[row] ? 1 : 0;
-    return entries;
-}
-
-// A new game empties the columns; play only ever fills them.
-bool newGame(const PlaySnapshot& before, const PlaySnapshot& after)
-{
-    if (after.seatCount != before.seatCount)
-        return true;
-    for (int seat = 1; seat <= after.seatCount; ++seat) {
-        if (entriesOf(after.seats[seat]) < entriesOf(before.seats[seat]))
-            return true;
+    for (const DieDrawn& die : rolled.dice) {
+        dice[die.die] = static_cast<std::uint8_t>(die.value);
+        colours[die.die] = static_cast<std::uint8_t>(die.colour);
     }
-    return false;
 }
 
 } // namespace
 
-BoardRow rowEntered(const SeatPosition& before, const SeatPosition& after)
+void DecisionLog::follow(Game& game)
 {
-    if (after.dumpersLeft < before.dumpersLeft)
-        return BoardRow::Dumper;
-    std::optional<BoardRow> entered;
-    for (BoardRow row : CategoryRows) {
-        if (after.entered[row] && !before.entered[row] && (!entered || *entered == BoardRow::Tumbo))
-            entered = row;
-    }
-    assert(entered);
-    return *entered;
+    game.listen([this, &game](const Move& move, const MoveOutcome& outcome) {
+        heard(move, outcome, game);
+    });
 }
 
 void DecisionLog::clear()
@@ -50,41 +31,85 @@ void DecisionLog::clear()
         list.clear();
     m_turns.fill(0);
     m_lastCompleted = 0;
+    m_turn.reset();
 }
 
-void DecisionLog::observe(const PlaySnapshot& now)
+void DecisionLog::heard(const Move& move, const MoveOutcome& outcome, const Game& game)
 {
-    if (m_last && newGame(*m_last, now))
+    if (outcome.refused)
+        return;
+    if (outcome.gameStarted)
         clear();
-    else if (m_last && m_last->currentSeat != 0)
-        record(m_last->currentSeat, *m_last, now);
-    m_last = now;
+    std::size_t turnRolls = 0; // outcome.rolls from here on begin turns
+    switch (move.kind) {
+    case Move::Kind::Pick:
+    case Move::Kind::Unpick:
+        if (m_turn && move.die >= 1 && move.die <= DieCount)
+            m_turn->picked[move.die] = move.kind == Move::Kind::Pick;
+        break;
+    case Move::Kind::Roll:
+        // A roll within the turn; while a complete column waits for its record there is none,
+        // and what the retry rolls begins the next turn.
+        if (m_turn && !outcome.rolls.empty() && outcome.rolls.front().seat == m_turn->seat) {
+            rolledAgain(outcome.rolls.front());
+            turnRolls = 1;
+        }
+        break;
+    case Move::Kind::Enter:
+        if (outcome.entered)
+            entered(*outcome.entered, game);
+        break;
+    default:
+        break;
+    }
+    for (std::size_t i = turnRolls; i < outcome.rolls.size(); ++i) {
+        const Rolled& first = outcome.rolls[i];
+        m_turn = Turn{first.seat, game.seatPosition(first.seat), {}, {}, 1, {}};
+        lay(m_turn->dice, m_turn->colours, first);
+    }
 }
 
-void DecisionLog::record(int seat, const PlaySnapshot& before, const PlaySnapshot& after)
+Decision DecisionLog::decisionNow() const
 {
-    const SeatPosition& was = before.seats[seat];
-    const SeatPosition& is = after.seats[seat];
     Decision decision;
-    decision.turn = m_turns[seat] + 1;
-    decision.start = was;
-    decision.dice = before.dice;
-    decision.colours = before.colours;
-    decision.rollsLeft = before.rollsLeft;
-    if (!(is == was)) {
-        if (before.rollsLeft > 0)
-            m_decisions[seat].push_back(decision);
-        decision.kind = Decision::Kind::Entry;
-        decision.row = rowEntered(was, is);
-        decision.doubled = is.doublerUsed && !was.doublerUsed;
+    decision.turn = m_turns[m_turn->seat] + 1;
+    decision.start = m_turn->start;
+    decision.dice = m_turn->dice;
+    decision.colours = m_turn->colours;
+    decision.rollsLeft = RollsPerTurn - m_turn->rolls;
+    return decision;
+}
+
+// A roll of nothing picked is no roll of the turn's three.
+void DecisionLog::rolledAgain(const Rolled& rolled)
+{
+    if (rolled.dice.empty())
+        return;
+    Decision decision = decisionNow();
+    decision.reroll = m_turn->picked;
+    m_decisions[m_turn->seat].push_back(decision);
+    lay(m_turn->dice, m_turn->colours, rolled);
+    ++m_turn->rolls;
+    m_turn->picked.fill(false);
+}
+
+void DecisionLog::entered(const Entered& entry, const Game& game)
+{
+    if (!m_turn || m_turn->seat != entry.seat)
+        return;
+    const int seat = entry.seat;
+    Decision decision = decisionNow();
+    // Entering before the last roll: the rolls left were not taken.
+    if (decision.rollsLeft > 0)
         m_decisions[seat].push_back(decision);
-        ++m_turns[seat];
-        if (columnComplete(is))
-            m_lastCompleted = seat;
-    } else if (after.currentSeat == seat && after.rollsLeft < before.rollsLeft) {
-        decision.reroll = before.picked;
-        m_decisions[seat].push_back(decision);
-    }
+    decision.kind = Decision::Kind::Entry;
+    decision.row = entry.row;
+    decision.doubled = entry.doubled;
+    m_decisions[seat].push_back(decision);
+    ++m_turns[seat];
+    m_turn.reset();
+    if (columnComplete(game.seatPosition(seat)))
+        m_lastCompleted = seat;
 }
 
 } // namespace tumbo::strategy

@@ -3,27 +3,19 @@
 
 #include "BoardRow.h"
 #include "GameState.h"
+#include "Move.h"
+#include "MoveOutcome.h"
 #include "OneBased.h"
 #include "Position.h"
 
 #include <optional>
 #include <vector>
 
+namespace tumbo {
+class Game;
+}
+
 namespace tumbo::strategy {
-
-// A moment of play, between two events: every seat's column and the turn under way.
-struct PlaySnapshot
-{
-    int seatCount = 0;
-    OneBased<SeatPosition, MaxSeats> seats;
-    int currentSeat = 0; // 0: no turn is under way
-    DieValues dice;
-    DieValues colours;
-    int rollsLeft = 0;               // 2 after the turn's first roll, 0 after its third
-    OneBased<bool, DieCount> picked; // the dice picked to roll again
-
-    bool operator==(const PlaySnapshot&) const = default;
-};
 
 // A choice a seat made: dice rolled again (none: the dice entered at once), or a row.
 struct Decision
@@ -44,28 +36,41 @@ struct Decision
     bool doubled = false;            // Entry
 };
 
-// Every choice of every seat of the game, found by comparing one moment of play with the next:
-// a roll took the dice picked before it, a column that changed took the dice there.
+// Every choice of every seat of the game, as the game tells its moves: a roll took the dice
+// picked before it, an entry took the dice as they lay.
 class DecisionLog
 {
 public:
-    void observe(const PlaySnapshot& now);
+    // Hears every move the game takes from now on.
+    void follow(Game& game);
+    // A move the game took and its outcome; game is as the move left it.
+    void heard(const Move& move, const MoveOutcome& outcome, const Game& game);
+
     const std::vector<Decision>& decisions(int seat) const { return m_decisions[seat]; }
     // The seat whose column completed last in this game; 0 before any has.
     int lastCompletedSeat() const { return m_lastCompleted; }
 
 private:
-    void record(int seat, const PlaySnapshot& before, const PlaySnapshot& after);
-    void clear();
+    // The turn under way, as its rolls and picks made it.
+    struct Turn
+    {
+        int seat = 0;
+        SeatPosition start;
+        DieValues dice;
+        DieValues colours;
+        int rolls = 0;
+        OneBased<bool, DieCount> picked;
+    };
 
-    std::optional<PlaySnapshot> m_last;
+    void clear();
+    void rolledAgain(const Rolled& rolled);
+    void entered(const Entered& entry, const Game& game);
+    Decision decisionNow() const;
+
+    std::optional<Turn> m_turn;
     OneBased<std::vector<Decision>, MaxSeats> m_decisions;
     OneBased<int, MaxSeats> m_turns;
     int m_lastCompleted = 0;
 };
-
-// The row an entry went into, from the column before and after it: a bonus can fill a free
-// Tumbo cell beside the row entered.
-BoardRow rowEntered(const SeatPosition& before, const SeatPosition& after);
 
 } // namespace tumbo::strategy

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DecisionLog.h"
 #include "Position.h"
 
 namespace tumbo {
@@ -10,7 +9,8 @@ class Game;
 
 namespace tumbo::strategy {
 
-// The game between two events, as the coach follows it.
-PlaySnapshot snapshotOf(const Game& game);
+// The game as the coach follows it: the rules' position, with no seat current and no dice
+// while no turn is under way (before the first game, between games, once it is over).
+GamePosition playOf(const Game& game);
 
 } // namespace tumbo::strategy

@@ -22,9 +22,8 @@ TurnStep SeatPlayer::next(const GamePosition& game)
     const TurnPosition& turn = game.turn;
     const Roll roll{turn.dice, turn.colors, turn.rollCount};
     if (m_decidedFor != roll) {
-        // After the last roll the count is back at 0, ready for the next turn.
-        const int rollsLeft = turn.rollCount == 0 ? 0 : 3 - turn.rollCount;
-        m_reroll = rollsLeft > 0 ? m_policy.reroll(turn.dice, turn.colors, rollsLeft) : Reroll{};
+        const int left = rollsLeft(turn);
+        m_reroll = left > 0 ? m_policy.reroll(turn.dice, turn.colors, left) : Reroll{};
         m_entry.reset();
         if (std::find(m_reroll.begin(), m_reroll.end(), true) == m_reroll.end())
             m_entry = m_policy.entry(turn.dice, turn.colors);

@@ -315,6 +315,24 @@ TEST_F(MoveOutcomes, listenersHearEveryMoveWithTheOutcomeItReturned)
     EXPECT_EQ(first, second) << "every listener hears the same";
 }
 
+// Pick for Play seats the players, then starts their game: a listener that missed it would go on
+// with the old game's columns, and a record of the moves could not be replayed.
+TEST_F(MoveOutcomes, aGameStartedForThePlayersSeatedIsHeardAsTheirPick)
+{
+    std::vector<std::pair<Move, MoveOutcome>> heard;
+    game.listen(
+        [&](const Move& move, const MoveOutcome& outcome) { heard.emplace_back(move, outcome); });
+    ASSERT_TRUE(game.SeatPlayers({"Ann", "", "Bob"}));
+    dice.queueRoll("35361 gpggp");
+    game.NewGame();
+
+    ASSERT_EQ(1u, heard.size());
+    EXPECT_EQ(Move::players({"Ann", "Bob"}), heard[0].first);
+    EXPECT_TRUE(heard[0].second.gameStarted);
+    ASSERT_EQ(1u, heard[0].second.rolls.size());
+    EXPECT_EQ(5u, heard[0].second.rolls[0].dice.size());
+}
+
 } // namespace
 } // namespace test
 } // namespace tumbo

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DecisionLog.h"
 #include "GameReview.h"
-#include "GameSnapshot.h"
 
 #include "support/SharedModel.h"
 
 #include "support/GameFixture.h"
+#include "support/SentenceName.h"
 
 #include <gtest/gtest.h>
 
@@ -22,35 +22,28 @@ std::string marks(const OneBased<bool, DieCount>& reroll)
     return text;
 }
 
-// A game watched as the coach watches it: a look after every event.
+// A game followed as the coach follows it: the log hears every move.
 class Watched : public GameFixture
 {
 protected:
     strategy::DecisionLog log;
 
-    void look() { log.observe(strategy::snapshotOf(game)); }
+    Watched() { log.follow(game); }
     void startWatched(const std::vector<std::string>& names, const std::string& firstRoll)
     {
         dice.queueRoll(firstRoll);
         start(names);
-        look();
     }
-    void pick(int die)
-    {
-        game.ImageClick(die);
-        look();
-    }
+    void pick(int die) { game.ImageClick(die); }
     void roll(const std::string& rolled, int count)
     {
         dice.queueRoll(rolled, count);
         game.btnRollDiceClick();
-        look();
     }
     void click(BoardRow row, const std::string& nextFirstRoll = "11111 ggggg")
     {
         dice.queueRoll(nextFirstRoll);
         game.CellClicked(state().CurrentSeat, row);
-        look();
     }
 };
 
@@ -62,7 +55,6 @@ TEST_F(Watched, seesTheDiceRolledAgainAndTheCellOfEveryTurn)
     pick(5);
     roll("61211 gpggg", 3); // the first three for dice 2, 4 and 5: 6 6 6 1 2
     game.btnDoublerClick();
-    look();
     click(BoardRow::Sixes);
 
     const std::vector<Decision>& made = log.decisions(1);
@@ -104,10 +96,61 @@ TEST_F(Watched, keepsEachSeatsChoicesApartAndForgetsThemAtANewGame)
 
     dice.queueRoll("11111 ggggg");
     game.NewGame();
-    look();
     EXPECT_TRUE(log.decisions(1).empty());
     EXPECT_TRUE(log.decisions(2).empty());
 }
+
+// One turn of moves in their text form, and the choices the log takes from them, each as its kind,
+// the dice rolled again or the row, and the rolls left: "keep x.... 2", "enter Ones 0".
+struct TurnCase
+{
+    const char* what;
+    std::vector<std::string> moves;
+    std::vector<std::string> choices;
+};
+
+std::string choiceText(const Decision& d)
+{
+    const std::string left = " " + std::to_string(d.rollsLeft);
+    if (d.kind == Decision::Kind::Keep)
+        return "keep " + marks(d.reroll) + left;
+    return moveText(Move::enter(d.row)) + (d.doubled ? " doubled" : "") + left;
+}
+
+class HeardTurn : public Watched, public ::testing::WithParamInterface<TurnCase>
+{
+};
+
+TEST_P(HeardTurn, takesTheChoicesTheMovesMade)
+{
+    startWatched({"Ann"}, "12345 ggggg");
+    for (const std::string& text : GetParam().moves)
+        game.take(*parseMove(text).move);
+    std::vector<std::string> choices;
+    for (const Decision& d : log.decisions(1))
+        choices.push_back(choiceText(d));
+    EXPECT_EQ(GetParam().choices, choices);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeardTurn,
+    ::testing::Values(TurnCase{"dice entered at once leave both rolls untaken",
+                               {"enter Ones"},
+                               {"keep ..... 2", "enter Ones 2"}},
+                      TurnCase{"a roll of no die picked is none of the three",
+                               {"roll", "roll", "enter Ones"},
+                               {"keep ..... 2", "enter Ones 2"}},
+                      TurnCase{"the dice entered after the third roll leave nothing to keep",
+                               {"pick 1", "roll", "pick 5", "pick 2", "roll", "enter Ones"},
+                               {"keep x.... 2", "keep .x..x 1", "enter Ones 0"}},
+                      TurnCase{"moves the rules refuse are no choices",
+                               {"pick 1", "unpick 1", "pick 6", "roll", "pick 1", "roll", "roll",
+                                "pick 2", "enter Grand", "enter Ones"},
+                               {"keep x.... 2", "keep x.... 1", "enter Ones 0"}},
+                      TurnCase{"DOUBLE armed and disarmed is no choice; armed at the entry it is",
+                               {"double", "double", "roll", "pick 3", "double", "enter Threes"},
+                               {"keep ..... 2", "enter Threes doubled 2"}}),
+    sentence<TurnCase>);
 
 // The last two turns of a seat, played once as the coach says and once not: the review lists
 // the costly choices only, with what they cost against the best.

@@ -4,6 +4,7 @@
 #include "CoachTable.h"
 #include "CoachTexts.h"
 #include "Fonts.h"
+#include "Rules.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -210,7 +211,7 @@ void CoachWindow::showTableState()
     }
 }
 
-void CoachWindow::follow(const strategy::PlaySnapshot& now, const QString& player)
+void CoachWindow::follow(const GamePosition& now, const QString& player)
 {
     m_now = now;
     m_player = player;
@@ -221,7 +222,7 @@ void CoachWindow::follow(const strategy::PlaySnapshot& now, const QString& playe
     refresh();
 }
 
-void CoachWindow::setPlaySource(std::function<strategy::PlaySnapshot()> source)
+void CoachWindow::setPlaySource(std::function<GamePosition()> source)
 {
     m_playSource = std::move(source);
 }
@@ -270,7 +271,7 @@ void CoachWindow::refresh()
         advise({});
         return;
     }
-    setText(m_lblMoment, tr("Moment"), CoachTexts::moment(m_now->rollsLeft));
+    setText(m_lblMoment, tr("Moment"), CoachTexts::moment(rollsLeft(m_now->turn)));
     if (!m_coach) {
         setExpected(QString());
         advise({});
@@ -279,7 +280,7 @@ void CoachWindow::refresh()
     showChoices(*m_now);
 }
 
-void CoachWindow::showChoices(const strategy::PlaySnapshot& now)
+void CoachWindow::showChoices(const GamePosition& now)
 {
     const SeatPosition& seat = now.seats[now.currentSeat];
     if (!m_turnStarted || !(*m_turnStarted == seat)) {
@@ -298,9 +299,10 @@ void CoachWindow::showChoices(const strategy::PlaySnapshot& now)
         double expectedFinal = 0;
     };
     std::vector<Row> rows;
-    if (now.rollsLeft > 0) {
+    const int left = rollsLeft(now.turn);
+    if (left > 0) {
         const std::vector<strategy::KeepChoice> keeps =
-            m_coach->keepChoices(now.dice, now.colours, now.rollsLeft);
+            m_coach->keepChoices(now.turn.dice, now.turn.colors, left);
         for (std::size_t i = 0; i < keeps.size() && i < KeepChoicesShown; ++i)
             rows.push_back(
                 {CoachTexts::reroll(keeps[i].reroll), std::nullopt, keeps[i].expectedFinal});
@@ -312,7 +314,7 @@ void CoachWindow::showChoices(const strategy::PlaySnapshot& now)
         advise(dice);
     } else {
         const std::vector<strategy::EntryChoice> entries =
-            m_coach->entryChoices(now.dice, now.colours);
+            m_coach->entryChoices(now.turn.dice, now.turn.colors);
         for (const strategy::EntryChoice& entry : entries)
             rows.push_back(
                 {CoachTexts::entry(entry.row, entry.doubled), entry.points, entry.expectedFinal});

@@ -4,6 +4,7 @@
 #include "Coach.h"
 #include "DecisionLog.h"
 #include "GameReview.h"
+#include "Position.h"
 
 #include <QList>
 #include <QString>
@@ -33,10 +34,10 @@ public:
     ~CoachWindow() override;
 
     // The game between two events; player is the name in the seat to play.
-    void follow(const strategy::PlaySnapshot& now, const QString& player);
+    void follow(const GamePosition& now, const QString& player);
     // The game as it stands at any moment: when a window that held the game up closes, the
     // advice comes back at once if nothing has moved meanwhile, else with the next event.
-    void setPlaySource(std::function<strategy::PlaySnapshot()> source);
+    void setPlaySource(std::function<GamePosition()> source);
     // Options, Coach: shows the window beside the board, the table made ready on first need.
     void showCoach();
     // The review of a seat's game from its decisions; the window is shown for it.
@@ -59,7 +60,7 @@ private:
     void buildControls();
     void tableReady();
     void refresh();
-    void showChoices(const strategy::PlaySnapshot& now);
+    void showChoices(const GamePosition& now);
     void showTablePreparing();
     void showTableState();
     void advise(const QList<int>& dice);
@@ -70,7 +71,7 @@ private:
     CoachTable& m_table;
     std::optional<strategy::Coach> m_coach;
     std::optional<strategy::Coach> m_reviewer;
-    std::optional<strategy::PlaySnapshot> m_now;
+    std::optional<GamePosition> m_now;
     QString m_player;
     std::optional<SeatPosition> m_turnStarted;
     QList<int> m_advised;
@@ -78,7 +79,7 @@ private:
     std::vector<strategy::Decision> m_reviewDecisions;
     bool m_reviewWanted = false;
     bool m_placed = false;
-    std::function<strategy::PlaySnapshot()> m_playSource;
+    std::function<GamePosition()> m_playSource;
     // A stat board or a question is open: the advice shown may no longer apply.
     bool m_blocked = false;
     // It has closed, and the game moved meanwhile: the advice waits for the event to end.

@@ -3,7 +3,7 @@
 
 #include "Coach.h"
 #include "Game.h"
-#include "GameSnapshot.h"
+#include "Rules.h"
 
 #include <cassert>
 
@@ -17,11 +17,11 @@ inline void playTurnAsAdvised(Game& game, strategy::Coach& coach)
     [[maybe_unused]] const bool started = coach.startTurn(game.seatPosition(seat));
     assert(started);
     for (;;) {
-        const strategy::PlaySnapshot now = strategy::snapshotOf(game);
-        if (now.rollsLeft == 0)
+        const TurnPosition now = game.position().turn;
+        const int left = rollsLeft(now);
+        if (left == 0)
             break;
-        const strategy::KeepChoice keep =
-            coach.keepChoices(now.dice, now.colours, now.rollsLeft).front();
+        const strategy::KeepChoice keep = coach.keepChoices(now.dice, now.colors, left).front();
         bool rolled = false;
         for (int die = 1; die <= DieCount; ++die) {
             if (keep.reroll[die]) {

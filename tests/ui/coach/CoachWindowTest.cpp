@@ -94,7 +94,7 @@ private:
     {
         m_table = std::make_unique<CoachTable>(std::move(sources), std::move(compute));
         m_coach = new CoachWindow(*m_table, &m_window->form());
-        m_coach->setPlaySource([this] { return strategy::snapshotOf(game()); });
+        m_coach->setPlaySource([this] { return strategy::playOf(game()); });
         connect(&m_window->form(), &TForm1::played, m_coach, [this] { look(); });
         connect(m_coach, &CoachWindow::rerollsAdvised, &m_window->form(),
                 &TForm1::markDiceToRollAgain);
@@ -104,10 +104,8 @@ private:
     }
     void look()
     {
-        const strategy::PlaySnapshot now = strategy::snapshotOf(game());
-        m_decisions.observe(now);
         if (m_coach != nullptr)
-            m_coach->follow(now, QStringLiteral("Ann"));
+            m_coach->follow(strategy::playOf(game()), QStringLiteral("Ann"));
     }
     void waitReady()
     {
@@ -188,6 +186,7 @@ private slots:
         m_decisions = {};
         m_coach = nullptr;
         m_window = std::make_unique<WindowHarness>();
+        m_decisions.follow(game());
         QVERIFY(m_window->showExposed());
     }
     void cleanup()
@@ -222,11 +221,11 @@ private slots:
                  QStringLiteral("Die 4: one, pink, to roll again"));
 
         // A click on a listed choice is no move.
-        const strategy::PlaySnapshot before = strategy::snapshotOf(game());
+        const GamePosition before = strategy::playOf(game());
         QTreeWidget* list = inCoach<QTreeWidget>("lstChoices");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->topLevelItem(1)).center());
-        QVERIFY(strategy::snapshotOf(game()) == before);
+        QVERIFY(strategy::playOf(game()) == before);
 
         // The player follows the advice: five sixes, to be entered now.
         m_window->form().ImageClick(4);
