@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameRecord.h"
 
-#include "support/FakeView.h"
-#include "support/FixedClock.h"
+#include "support/GameTable.h"
 #include "support/ScriptedDice.h"
 #include "support/SentenceName.h"
 #include "support/TempWorkDir.h"
@@ -24,17 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A game wired to recording fakes, playing in the working directory of the moment.
-struct Table
-{
-    FakeView view;
-    SoundGate sounds{view};
-    FixedClock clock;
-    Game game;
-
-    explicit Table(DiceRandom& dice) : game(view, sounds, dice, clock) { game.StartUp(); }
-};
-
 // Everything a game shows and keeps, at one moment.
 struct Moment
 {
@@ -48,28 +36,10 @@ struct Moment
     bool operator==(const Moment&) const = default;
 };
 
-std::map<std::string, std::string> filesHere()
+Moment momentOf(const GameTable& table)
 {
-    std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::current_path())) {
-        const std::string name = entry.path().filename().string();
-        files[name] = entry.is_symlink() ? "link to " + fs::read_symlink(entry.path()).string()
-                                         : readFile(name);
-    }
-    return files;
-}
-
-Moment momentOf(const Table& table)
-{
-    Moment moment{table.game.position(),      {},          table.game.playArea(),
-                  table.game.waitingRecord(), filesHere(), table.view.log.size()};
-    const ScoreBoard& board = table.game.board();
-    for (int seat = 1; seat <= MaxSeats; ++seat) {
-        moment.board.push_back(board.nameHeader(seat) + "|" + board.averageHeader(seat));
-        for (int row = 1; row <= RowCount; ++row)
-            moment.board.push_back(board.cellText(seat, rowFromCode(row)));
-    }
-    return moment;
+    return {table.game.position(),      table.boardTexts(), table.game.playArea(),
+            table.game.waitingRecord(), filesHere(),        table.view.log.size()};
 }
 
 // Before the record's move at a place, a history is swapped for a link that no record may be
@@ -111,7 +81,7 @@ public:
 
     void play(std::size_t moves, const std::vector<std::size_t>& points)
     {
-        Table table(m_random);
+        GameTable table(m_random);
         std::vector<std::size_t> wanted = points;
         while (record.size() < moves) {
             const std::size_t place = record.size();
@@ -188,15 +158,6 @@ class Rebuild : public ::testing::TestWithParam<unsigned>
 {
 protected:
     TempWorkDir dir;
-
-    // A working directory of its own for each table, empty at first.
-    fs::path freshDirectory(const std::string& name)
-    {
-        const fs::path path = dir.path() / name;
-        fs::create_directory(path);
-        fs::current_path(path);
-        return path;
-    }
 };
 
 TEST_P(Rebuild, aGameRebuiltFromItsRecordStandsWhereTheGameStood)
@@ -209,13 +170,13 @@ TEST_P(Rebuild, aGameRebuiltFromItsRecordStandsWhereTheGameStood)
         points.push_back(choices() % moves);
 
     RandomGame original(seed);
-    freshDirectory("original");
+    dir.enter("original");
     original.play(moves, points);
 
     for (const auto& [place, expected] : original.moments) {
-        freshDirectory("rebuilt-" + std::to_string(place));
+        dir.enter("rebuilt-" + std::to_string(place));
         RecordedDice dice;
-        Table table(dice);
+        GameTable table(dice);
         const std::optional<RebuildStop> stop =
             rebuild(table.game, dice, original.record, place, [&](std::size_t at) {
                 if (original.changes.contains(at))
@@ -264,7 +225,7 @@ TEST_P(RebuildStops, atTheFirstMoveTheRulesRefuseOrWhoseDiceDiffer)
 {
     const BrokenRecord& c = GetParam();
     RecordedDice dice;
-    Table table(dice);
+    GameTable table(dice);
     EXPECT_EQ(c.stop, rebuild(table.game, dice, c.record, c.record.size()));
 }
 
@@ -300,7 +261,7 @@ TEST(RebuildRecord, aWholeRecordRebuildsWithoutStopping)
 {
     TempWorkDir dir;
     RecordedDice dice;
-    Table table(dice);
+    GameTable table(dice);
     EXPECT_EQ(std::nullopt, rebuild(table.game, dice, twoTurns(), 3));
     EXPECT_EQ("1", table.game.board().cellText(1, BoardRow::Ones));
     EXPECT_EQ("0", table.game.board().cellText(1, BoardRow::Twos));

@@ -6,49 +6,14 @@
 #include "SeatPlayer.h"
 #include "ValueSets.h"
 
-#include "support/FakeView.h"
-#include "support/FixedClock.h"
-#include "support/TakeStep.h"
-#include "support/TempWorkDir.h"
+#include "support/GameTable.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 
 namespace tumbo::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Table
-{
-    FakeView view;
-    SoundGate sounds{view};
-    FixedClock clock;
-    Game game;
-
-    explicit Table(DiceRandom& dice) : game(view, sounds, dice, clock) { game.StartUp(); }
-
-    std::vector<std::string> boardTexts() const
-    {
-        std::vector<std::string> texts;
-        for (int seat = 1; seat <= MaxSeats; ++seat) {
-            texts.push_back(game.board().nameHeader(seat) + "|" + game.board().averageHeader(seat));
-            for (int row = 1; row <= RowCount; ++row)
-                texts.push_back(game.board().cellText(seat, rowFromCode(row)));
-        }
-        return texts;
-    }
-};
-
-std::map<std::string, std::string> filesHere()
-{
-    std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::current_path()))
-        files[entry.path().filename().string()] = readFile(entry.path().filename().string());
-    return files;
-}
 
 class ComputerRebuild : public ::testing::TestWithParam<unsigned>
 {
@@ -58,19 +23,13 @@ protected:
     strategy::ColourSets colours{values};
     strategy::BeginnerPolicy beginner;
     strategy::GoodPolicy good{values, colours};
-
-    void enter(const std::string& name)
-    {
-        fs::create_directory(dir.path() / name);
-        fs::current_path(dir.path() / name);
-    }
 };
 
 TEST_P(ComputerRebuild, aGameOfComputersAndAPersonRebuildsFromItsRecord)
 {
-    enter("original");
+    dir.enter("original");
     ClockSeededRandom random(GetParam());
-    Table original(random);
+    GameTable original(random);
     std::vector<RecordedMove> record;
     const Move seating = Move::players({"Cubby", "Ann", "Rollo"});
     recordMove(record, seating, original.game.take(seating));
@@ -89,9 +48,9 @@ TEST_P(ComputerRebuild, aGameOfComputersAndAPersonRebuildsFromItsRecord)
     const std::map<std::string, std::string> files = filesHere();
     ASSERT_EQ(3u, files.size()) << "every seat's game on file";
 
-    enter("rebuilt");
+    dir.enter("rebuilt");
     RecordedDice dice;
-    Table rebuilt(dice);
+    GameTable rebuilt(dice);
     ASSERT_EQ(std::nullopt, rebuild(rebuilt.game, dice, record, record.size()));
     EXPECT_EQ(original.game.position(), rebuilt.game.position());
     EXPECT_EQ(original.boardTexts(), rebuilt.boardTexts());

@@ -31,6 +31,14 @@ public:
     TempWorkDir& operator=(const TempWorkDir&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
+    // Works in a new empty folder of its own inside, as each of two games compared must.
+    std::filesystem::path enter(const std::string& folder) const
+    {
+        const std::filesystem::path inside = m_path / folder;
+        std::filesystem::create_directory(inside);
+        std::filesystem::current_path(inside);
+        return inside;
+    }
 
 private:
     std::filesystem::path m_previous;
