@@ -51,12 +51,14 @@ GamePosition Game::position() const
     game.currentSeat = m_state.CurrentSeat;
     for (int seat = 1; seat <= m_state.SeatCount; ++seat)
         game.seats[seat] = seatPosition(seat);
-    game.turn.dice = m_state.Dice;
-    game.turn.colors = m_state.DiceColors;
-    game.turn.rollFlags = m_state.RollFlags;
-    game.turn.rollCount = m_state.RollCount;
-    game.turn.doublerPending = m_state.DoublerPending;
+    game.turn = turnPosition();
     return game;
+}
+
+TurnPosition Game::turnPosition() const
+{
+    return {m_state.Dice, m_state.DiceColors, m_state.RollFlags, m_state.RollCount,
+            m_state.DoublerPending};
 }
 
 void Game::setRollDice(RollDiceState state, bool enabled)

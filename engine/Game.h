@@ -45,6 +45,7 @@ public:
     // The game as the rules see it, a copy to try moves on; seats 1..SeatCount.
     GamePosition position() const;
     SeatPosition seatPosition(int seat) const;
+    TurnPosition turnPosition() const;
 
     // The board.
     void ClearBoard();

@@ -16,7 +16,9 @@ inline constexpr int Pink = 2;
 
 using DieValues = OneBased<std::uint8_t, DieCount>;
 
-// The game in progress, as one set of plain members that the rules read and write.
+// The game in progress, as one set of plain members that the rules read and write. With the
+// board's cell texts it is the one truth of the game: the rules' position (GamePosition) is
+// derived from both, and what the window shows (PlayArea, the cells) is told from them.
 struct GameState
 {
     OneBased<std::uint8_t, DieCount> RollFlags; // 1: the next roll rolls this die

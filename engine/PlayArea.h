@@ -25,7 +25,9 @@ enum class DoublerState
 };
 
 // What the game last told the window about the controls beside the board.
-// The game reads it back (a die can be picked only while Roll Dice is enabled).
+// The game reads it back (a die can be picked only while Roll Dice is enabled). It is kept, not
+// derived from the state: Roll Dice is enabled from Pick for Play to the first roll and while a
+// record waits, which the rules' variables alone do not say.
 struct PlayArea
 {
     RollDiceState rollDice = RollDiceState::Ready;

@@ -33,7 +33,8 @@ struct TurnPosition
     bool operator==(const TurnPosition&) const = default;
 };
 
-// The whole game between events.
+// The whole game between events, as Game::position() derives it from the state and the board's
+// texts: the copy that the rules, the coach and the computer players try moves on.
 struct GamePosition
 {
     OneBased<SeatPosition, MaxSeats> seats;

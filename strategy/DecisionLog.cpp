@@ -6,18 +6,6 @@
 
 namespace tumbo::strategy {
 
-namespace {
-
-void lay(DieValues& dice, DieValues& colours, const Rolled& rolled)
-{
-    for (const DieDrawn& die : rolled.dice) {
-        dice[die.die] = static_cast<std::uint8_t>(die.value);
-        colours[die.die] = static_cast<std::uint8_t>(die.colour);
-    }
-}
-
-} // namespace
-
 void DecisionLog::follow(Game& game)
 {
     game.listen([this, &game](const Move& move, const MoveOutcome& outcome) {
@@ -51,7 +39,7 @@ void DecisionLog::heard(const Move& move, const MoveOutcome& outcome, const Game
         // A roll within the turn; while a complete column waits for its record there is none,
         // and what the retry rolls begins the next turn.
         if (m_turn && !outcome.rolls.empty() && outcome.rolls.front().seat == m_turn->seat) {
-            rolledAgain(outcome.rolls.front());
+            rolledAgain(outcome.rolls.front(), game);
             turnRolls = 1;
         }
         break;
@@ -63,9 +51,8 @@ void DecisionLog::heard(const Move& move, const MoveOutcome& outcome, const Game
         break;
     }
     for (std::size_t i = turnRolls; i < outcome.rolls.size(); ++i) {
-        const Rolled& first = outcome.rolls[i];
-        m_turn = Turn{first.seat, game.seatPosition(first.seat), {}, {}, 1, {}};
-        lay(m_turn->dice, m_turn->colours, first);
+        const int seat = outcome.rolls[i].seat;
+        m_turn = Turn{seat, game.seatPosition(seat), game.turnPosition(), {}};
     }
 }
 
@@ -74,22 +61,21 @@ Decision DecisionLog::decisionNow() const
     Decision decision;
     decision.turn = m_turns[m_turn->seat] + 1;
     decision.start = m_turn->start;
-    decision.dice = m_turn->dice;
-    decision.colours = m_turn->colours;
-    decision.rollsLeft = RollsPerTurn - m_turn->rolls;
+    decision.dice = m_turn->rolled.dice;
+    decision.colours = m_turn->rolled.colors;
+    decision.rollsLeft = rollsLeft(m_turn->rolled);
     return decision;
 }
 
 // A roll of nothing picked is no roll of the turn's three.
-void DecisionLog::rolledAgain(const Rolled& rolled)
+void DecisionLog::rolledAgain(const Rolled& rolled, const Game& game)
 {
     if (rolled.dice.empty())
         return;
     Decision decision = decisionNow();
     decision.reroll = m_turn->picked;
     m_decisions[m_turn->seat].push_back(decision);
-    lay(m_turn->dice, m_turn->colours, rolled);
-    ++m_turn->rolls;
+    m_turn->rolled = game.turnPosition();
     m_turn->picked.fill(false);
 }
 

@@ -51,19 +51,17 @@ public:
     int lastCompletedSeat() const { return m_lastCompleted; }
 
 private:
-    // The turn under way, as its rolls and picks made it.
+    // The turn under way: its dice as they lay after its last roll, and the picks since.
     struct Turn
     {
         int seat = 0;
         SeatPosition start;
-        DieValues dice;
-        DieValues colours;
-        int rolls = 0;
+        TurnPosition rolled;
         OneBased<bool, DieCount> picked;
     };
 
     void clear();
-    void rolledAgain(const Rolled& rolled);
+    void rolledAgain(const Rolled& rolled, const Game& game);
     void entered(const Entered& entry, const Game& game);
     Decision decisionNow() const;
 

@@ -42,6 +42,8 @@ public:
     TurnStep next(const GamePosition& game);
 
 private:
+    // A roll as decided on: not the whole TurnPosition, whose picks and DOUBLE change as the
+    // decision is carried out.
     struct Roll
     {
         DieValues dice;
