@@ -80,8 +80,8 @@ bool columnComplete(const SeatPosition& seat);
 // at five dice and, while unused, the doubler on all of them.
 bool upperBonusOutOfReach(const SeatPosition& seat);
 
-// The rolls the turn has left. A turn's first roll counts as one and a roll of nothing picked as
-// none; after the third the count is back at 0 and the dice go on the board.
+// The rolls the turn has left: none once the third is made (the count is back at 0 and the dice
+// go on the board). A roll of no die picked is not one of the three.
 int rollsLeft(const TurnPosition& turn);
 
 // The next seat after `after` in seat order whose column is not complete; 0 when none is.

@@ -6,7 +6,7 @@
 #include "CoachTexts.h"
 #include "Controls.h"
 #include "DecisionLog.h"
-#include "GameSnapshot.h"
+#include "PlayPosition.h"
 #include "TableBuilder.h"
 #include "TableFile.h"
 #include "Translations.h"

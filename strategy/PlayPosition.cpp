@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GameSnapshot.h"
+#include "PlayPosition.h"
 
 #include "Game.h"
 
