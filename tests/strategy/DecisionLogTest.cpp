@@ -124,8 +124,11 @@ class HeardTurn : public Watched, public ::testing::WithParamInterface<TurnCase>
 TEST_P(HeardTurn, takesTheChoicesTheMovesMade)
 {
     startWatched({"Ann"}, "12345 ggggg");
-    for (const std::string& text : GetParam().moves)
-        game.take(*parseMove(text).move);
+    for (const std::string& text : GetParam().moves) {
+        const ParsedMove parsed = parseMove(text);
+        ASSERT_TRUE(parsed.move) << text;
+        game.take(*parsed.move);
+    }
     std::vector<std::string> choices;
     for (const Decision& d : log.decisions(1))
         choices.push_back(choiceText(d));
@@ -144,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {"pick 1", "roll", "pick 5", "pick 2", "roll", "enter Ones"},
                                {"keep x.... 2", "keep .x..x 1", "enter Ones 0"}},
                       TurnCase{"moves the rules refuse are no choices",
-                               {"pick 1", "unpick 1", "pick 6", "roll", "pick 1", "roll", "roll",
-                                "pick 2", "enter Grand", "enter Ones"},
+                               {"pick 1", "unpick 1", "roll", "pick 1", "roll", "roll", "pick 2",
+                                "enter Grand", "enter Ones"},
                                {"keep x.... 2", "keep x.... 1", "enter Ones 0"}},
                       TurnCase{"DOUBLE armed and disarmed is no choice; armed at the entry it is",
                                {"double", "double", "roll", "pick 3", "double", "enter Threes"},
