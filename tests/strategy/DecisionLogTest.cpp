@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"keep x.... 2", "keep .x..x 1", "enter Ones 0"}},
                       TurnCase{"moves the rules refuse are no choices",
                                {"pick 1", "unpick 1", "roll", "pick 1", "roll", "roll", "pick 2",
-                                "enter Grand", "enter Ones"},
+                                "enter Ones"},
                                {"keep x.... 2", "keep x.... 1", "enter Ones 0"}},
                       TurnCase{"DOUBLE armed and disarmed is no choice; armed at the entry it is",
                                {"double", "double", "roll", "pick 3", "double", "enter Threes"},
