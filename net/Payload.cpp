@@ -324,6 +324,8 @@ std::string payloadText(const Payload& payload)
         if (word.kind == payload.kind)
             text += word.word;
     }
+    if (payload.kind == Kind::Unknown)
+        text += payload.laterKind;
     if (payload.kind != Kind::Hello)
         addLine(text, "seq", std::to_string(payload.seq));
     switch (payload.kind) {
@@ -401,9 +403,12 @@ ParsedPayload parsePayload(std::string_view text)
 
     Payload payload;
     const std::string_view word = rest.substr(space + 1);
+    payload.laterKind = std::string(word);
     for (const KindWord& known : KindWords) {
-        if (word == known.word)
+        if (word == known.word) {
             payload.kind = known.kind;
+            payload.laterKind.clear();
+        }
     }
     std::vector<Field> fields;
     for (std::size_t i = 1; i < lines.size(); ++i) {

@@ -49,6 +49,7 @@ struct Payload
     };
 
     Kind kind = Kind::Unknown;
+    std::string laterKind; // Unknown: the kind's word
     std::uint64_t seq = 0; // 1, 2, ... for each sender; none for hello
     std::vector<std::string> names;
     std::string game;

@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"bye", "tumbo 1 bye\nseq 7", std::nullopt},
         ReadCase{"resume", "tumbo 1 resume\nseq 8\nhave ann@a.example 0\nhave bob@b 12",
                  std::nullopt},
+        ReadCase{"kindOfALaterVersion", "tumbo 1 emote\nseq 9", std::nullopt},
         ReadCase{"empty", "", PayloadError::BadHeader},
         ReadCase{"otherGame", "chess 1 move\nseq 1", PayloadError::BadHeader},
         ReadCase{"newerVersion", "tumbo 2 move\nseq 1", PayloadError::NewerVersion},

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace tumbo::test {
@@ -159,6 +160,66 @@ TEST(SharedGameDigest, differsForEveryChangeOfThePosition)
         g.inPlay = false;
     });
 }
+
+struct IllegalCase
+{
+    const char* name;
+    std::function<void(net::SharedGame&)> setUp;
+    Move move;
+    std::optional<net::Illegal> why;
+};
+
+class SharedGameRefuses : public ::testing::TestWithParam<IllegalCase>
+{
+};
+
+// What a machine could send that no screen offers, and what it may.
+TEST_P(SharedGameRefuses, movesTheRulesDoNotAllow)
+{
+    net::SharedGame game;
+    RecordedDice dice;
+    dice.load({6, 1, 5, 2, 4, 1, 3, 2, 2, 1});
+    net::startGame(game, {"Ann", "Bob"}, dice);
+    GetParam().setUp(game);
+    EXPECT_EQ(net::illegalIn(game, GetParam().move), GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, SharedGameRefuses,
+    ::testing::Values(
+        IllegalCase{"doubleOnce", [](net::SharedGame&) {}, Move::doubler(), std::nullopt},
+        IllegalCase{"doubleAgain",
+                    [](net::SharedGame& g) { g.position.seats[1].doublerUsed = true; },
+                    Move::doubler(), net::Illegal::DoublerSpent},
+        IllegalCase{"doubleBeforeTheGame", [](net::SharedGame& g) { g = net::SharedGame{}; },
+                    Move::doubler(), net::Illegal::NoTurn},
+        IllegalCase{"pickAfterTheThirdRoll",
+                    [](net::SharedGame& g) { g.position.turn.rollCount = 0; }, Move::pick(2),
+                    net::Illegal::NoRollsLeft},
+        IllegalCase{"rollAfterTheThirdRoll",
+                    [](net::SharedGame& g) { g.position.turn.rollCount = 0; }, Move::roll(),
+                    net::Illegal::NoRollsLeft},
+        IllegalCase{"rollAfterTheGame",
+                    [](net::SharedGame& g) {
+                        g.inPlay = false;
+                        g.over = true;
+                    },
+                    Move::roll(), net::Illegal::NoTurn},
+        IllegalCase{"enterAUsedCell",
+                    [](net::SharedGame& g) { g.position.seats[1].entered[BoardRow::Fives] = true; },
+                    Move::enter(BoardRow::Fives), net::Illegal::CellUsed},
+        IllegalCase{"enterTheDumperWithNoneLeft",
+                    [](net::SharedGame& g) {
+                        g.position.seats[1].entered[BoardRow::Dumper] = true;
+                        g.position.seats[1].dumpersLeft = 0;
+                    },
+                    Move::enter(BoardRow::Dumper), net::Illegal::NoDumpersLeft},
+        IllegalCase{"unpick", [](net::SharedGame&) {}, Move::unpick(1), net::Illegal::PickIsFinal},
+        IllegalCase{"abandon", [](net::SharedGame&) {}, Move::newGame(true),
+                    net::Illegal::NotAtTheTable},
+        IllegalCase{"pickPlayers", [](net::SharedGame&) {}, Move::players({"Eve"}),
+                    net::Illegal::NotAtTheTable}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tumbo::test

@@ -191,6 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      });
                   },
                   "Seat 1's machine holds a different game."},
+        FaultCase{"keepOfOtherDice", 1, false, false,
+                  [] {
+                      return onFirst([](const Payload& p) { return is(p, Kind::Keep); },
+                                     [](Payload p, const std::string&) {
+                                         p.dice = p.dice == "1" ? "2" : "1";
+                                         return std::vector{net::payloadText(p)};
+                                     });
+                  },
+                  "Seat 2's machine holds a different game."},
         FaultCase{"withheldLink", 1, false, true, [] { return silentFrom(isLaterReveal); },
                   "Seat 2's machine withheld its link and is gone."},
         FaultCase{"withheldAnchor", 2, false, true,
