@@ -3,9 +3,9 @@
 // the dice drawn and the digests compared, for three machines in one process (no network).
 #include "Rules.h"
 #include "Table.h"
+#include "support/OpenSslSha.h"
 
 #include <benchmark/benchmark.h>
-#include <openssl/sha.h>
 
 #include <deque>
 #include <memory>
@@ -15,12 +15,7 @@
 namespace tumbo::bench {
 namespace {
 
-net::Digest sha256(std::string_view bytes)
-{
-    net::Digest digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-    return digest;
-}
+using test::openSslSha256;
 
 const std::vector<std::string> Addresses = {"ann@one.example/a", "bob@two.example/b",
                                             "cy@three.example/c"};
@@ -32,7 +27,7 @@ public:
     {
         for (std::size_t m = 0; m < Addresses.size(); ++m) {
             net::TableConfig config;
-            config.sha = sha256;
+            config.sha = openSslSha256;
             config.self = Addresses[m];
             config.host = Addresses[0];
             config.secret.fill(static_cast<std::uint8_t>(m + 1));
@@ -108,7 +103,7 @@ void HashChainForAGame(benchmark::State& state)
     net::Digest secret{};
     for (auto _ : state) {
         secret[0]++;
-        const net::HashChain chain(sha256, secret);
+        const net::HashChain chain(openSslSha256, secret);
         benchmark::DoNotOptimize(chain.anchor());
     }
 }

@@ -6,8 +6,7 @@
 
 #include "Payload.h"
 #include "Table.h"
-
-#include <openssl/sha.h>
+#include "support/OpenSslSha.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,20 +19,13 @@ using tumbo::fuzz::require;
 
 namespace {
 
-tumbo::net::Digest sha256(std::string_view bytes)
-{
-    tumbo::net::Digest digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-    return digest;
-}
-
 const std::string Host = "ann@one.example/a";
 const std::string Guest = "bob@two.example/b";
 
 tumbo::net::Table tableFor(const std::string& self, std::uint8_t secret)
 {
     tumbo::net::TableConfig config;
-    config.sha = sha256;
+    config.sha = tumbo::test::openSslSha256;
     config.self = self;
     config.host = Host;
     config.secret.fill(secret);

@@ -134,6 +134,11 @@ TableStep Table::offer(const std::vector<std::string>& names)
     }
     Payload hello = payloadOf(Payload::Kind::Hello);
     hello.names = names;
+    // A name the host could not read back (empty, too long, not UTF-8) is not offered.
+    if (!parsePayload(payloadText(hello)).payload) {
+        step.refused = Refused{Refused::Kind::BadSeats, Illegal::NoTurn};
+        return step;
+    }
     send(step, std::move(hello));
     return step;
 }

@@ -35,14 +35,33 @@ Tamper silentFrom(std::function<bool(const Payload&)> matches)
     };
 }
 
+using Match = std::function<bool(const Payload&)>;
+
+// The first payload that matches, changed, and sent with its number.
+Tamper changing(Match matches, std::function<void(Payload&)> change)
+{
+    return onFirst(std::move(matches), [change](Payload payload, const std::string&) {
+        change(payload);
+        return std::vector{net::payloadText(payload)};
+    });
+}
+
+// The first payload that matches, sent as another text.
+Tamper replacing(Match matches, std::function<std::string(const Payload&)> text)
+{
+    return onFirst(std::move(matches), [text](Payload payload, const std::string&) {
+        return std::vector{text(payload)};
+    });
+}
+
+Match kindIs(Kind kind)
+{
+    return [kind](const Payload& payload) { return payload.kind == kind; };
+}
+
 bool isLaterReveal(const Payload& payload)
 {
     return payload.kind == Kind::Reveal && payload.roll >= 2;
-}
-
-bool is(const Payload& payload, Kind kind)
-{
-    return payload.kind == kind;
 }
 
 // The same number, another payload.
@@ -117,45 +136,33 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, FaultyTable,
     ::testing::Values(
         FaultCase{"wrongLink", 1, false, false,
-                  [] {
-                      return onFirst(isLaterReveal, [](Payload p, const std::string&) {
-                          p.link[0] ^= 1;
-                          return std::vector{net::payloadText(p)};
-                      });
-                  },
+                  [] { return changing(isLaterReveal, [](Payload& p) { p.link[0] ^= 1; }); },
                   "Seat 2's machine revealed a link that does not match its chain."},
-        FaultCase{"linkOfAnotherChainThanCommitted", 2, false, false,
-                  [] {
-                      return onFirst([](const Payload& p) { return is(p, Kind::Commit); },
-                                     [](Payload p, const std::string&) {
-                                         p.anchor[5] ^= 0x80;
-                                         return std::vector{net::payloadText(p)};
-                                     });
-                  },
-                  "Seat 3's machine revealed a link that does not match its chain."},
+        FaultCase{
+            "linkOfAnotherChainThanCommitted", 2, false, false,
+            [] { return changing(kindIs(Kind::Commit), [](Payload& p) { p.anchor[5] ^= 0x80; }); },
+            "Seat 3's machine revealed a link that does not match its chain."},
         FaultCase{"forgedMove", 1, false, false,
                   [] {
-                      return onFirst(
-                          [](const Payload& p) { return is(p, Kind::Move) || is(p, Kind::Keep); },
-                          [](Payload p, const std::string&) {
-                              return std::vector{instead(p, plainMove(Move::unpick(1)))};
-                          });
+                      return replacing(
+                          [](const Payload& p) {
+                              return p.kind == Kind::Move || p.kind == Kind::Keep;
+                          },
+                          [](const Payload& p) { return instead(p, plainMove(Move::unpick(1))); });
                   },
                   "Seat 2's machine sent a move the rules refuse."},
         FaultCase{"rollOnItsOwnDice", 0, false, false,
                   [] {
-                      return onFirst([](const Payload& p) { return is(p, Kind::Keep); },
-                                     [](Payload p, const std::string&) {
-                                         return std::vector{instead(p, plainMove(*p.move))};
-                                     });
+                      return replacing(kindIs(Kind::Keep), [](const Payload& p) {
+                          return instead(p, plainMove(*p.move));
+                      });
                   },
                   "Seat 1's machine sent a move the rules refuse."},
         FaultCase{"moveOutOfTurn", 1, true, false,
                   [] {
-                      return onFirst([](const Payload& p) { return is(p, Kind::Chat); },
-                                     [](Payload p, const std::string&) {
-                                         return std::vector{instead(p, plainMove(Move::pick(1)))};
-                                     });
+                      return replacing(kindIs(Kind::Chat), [](const Payload& p) {
+                          return instead(p, plainMove(Move::pick(1)));
+                      });
                   },
                   "Seat 2's machine moved out of turn."},
         FaultCase{"replayedPayload", 1, false, false,
@@ -166,92 +173,61 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Seat 2's machine sent a message out of sequence."},
         FaultCase{"skippedNumber", 2, false, false,
-                  [] {
-                      return onFirst(isLaterReveal, [](Payload p, const std::string&) {
-                          ++p.seq;
-                          return std::vector{net::payloadText(p)};
-                      });
-                  },
+                  [] { return changing(isLaterReveal, [](Payload& p) { ++p.seq; }); },
                   "Seat 3's machine sent a message out of sequence."},
-        FaultCase{"digestOfAnotherGame", 1, false, false,
-                  [] {
-                      return onFirst([](const Payload& p) { return is(p, Kind::Move); },
-                                     [](Payload p, const std::string&) {
-                                         p.digest[31] ^= 1;
-                                         return std::vector{net::payloadText(p)};
-                                     });
-                  },
-                  "Seat 2's machine holds a different game."},
+        FaultCase{
+            "digestOfAnotherGame", 1, false, false,
+            [] { return changing(kindIs(Kind::Move), [](Payload& p) { p.digest[31] ^= 1; }); },
+            "Seat 2's machine holds a different game."},
         FaultCase{"rollFromAnotherGame", 0, false, false,
-                  [] {
-                      return onFirst([](const Payload& p) { return is(p, Kind::Keep); },
-                                     [](Payload p, const std::string&) {
-                                         p.digest[0] ^= 1;
-                                         return std::vector{net::payloadText(p)};
-                                     });
-                  },
+                  [] { return changing(kindIs(Kind::Keep), [](Payload& p) { p.digest[0] ^= 1; }); },
                   "Seat 1's machine holds a different game."},
         FaultCase{"keepOfOtherDice", 1, false, false,
                   [] {
-                      return onFirst([](const Payload& p) { return is(p, Kind::Keep); },
-                                     [](Payload p, const std::string&) {
-                                         p.dice = p.dice == "1" ? "2" : "1";
-                                         return std::vector{net::payloadText(p)};
-                                     });
+                      return changing(kindIs(Kind::Keep),
+                                      [](Payload& p) { p.dice = p.dice == "1" ? "2" : "1"; });
                   },
                   "Seat 2's machine holds a different game."},
         FaultCase{"withheldLink", 1, false, true, [] { return silentFrom(isLaterReveal); },
                   "Seat 2's machine withheld its link and is gone."},
-        FaultCase{"withheldAnchor", 2, false, true,
-                  [] { return silentFrom([](const Payload& p) { return is(p, Kind::Commit); }); },
+        FaultCase{"withheldAnchor", 2, false, true, [] { return silentFrom(kindIs(Kind::Commit)); },
                   "Seat 3's machine withheld its link and is gone."},
         FaultCase{"linkForAnotherRoll", 1, false, false,
-                  [] {
-                      return onFirst(isLaterReveal, [](Payload p, const std::string&) {
-                          ++p.roll;
-                          return std::vector{net::payloadText(p)};
-                      });
-                  },
+                  [] { return changing(isLaterReveal, [](Payload& p) { ++p.roll; }); },
                   "Seat 2's machine sent a message out of place."},
         FaultCase{"seatsFromAGuest", 1, true, false,
                   [] {
-                      return onFirst([](const Payload& p) { return is(p, Kind::Chat); },
-                                     [](Payload p, const std::string&) {
-                                         Payload seats;
-                                         seats.kind = Kind::Seats;
-                                         seats.game = std::string(32, 'a');
-                                         seats.seats = {{"bob@two.example/b", "Bob"}};
-                                         return std::vector{instead(p, seats)};
-                                     });
+                      return replacing(kindIs(Kind::Chat), [](const Payload& p) {
+                          Payload seats;
+                          seats.kind = Kind::Seats;
+                          seats.game = std::string(32, 'a');
+                          seats.seats = {{"bob@two.example/b", "Bob"}};
+                          return instead(p, seats);
+                      });
                   },
                   "Seat 2's machine sent a message out of place."},
         FaultCase{"oversizedPayload", 1, true, false,
                   [] {
-                      return onFirst([](const Payload& p) { return is(p, Kind::Chat); },
-                                     [](Payload p, const std::string&) {
-                                         return std::vector{"tumbo 1 chat\nseq " +
-                                                            std::to_string(p.seq) + "\ntext " +
-                                                            std::string(net::MaxPayloadBytes, 'x')};
-                                     });
+                      return replacing(kindIs(Kind::Chat), [](const Payload& p) {
+                          return "tumbo 1 chat\nseq " + std::to_string(p.seq) + "\ntext " +
+                                 std::string(net::MaxPayloadBytes, 'x');
+                      });
                   },
                   "Seat 2's machine sent a message that cannot be read."},
         FaultCase{"malformedPayload", 2, true, false,
                   [] {
-                      return onFirst([](const Payload& p) { return is(p, Kind::Chat); },
-                                     [](Payload p, const std::string&) {
-                                         return std::vector{"tumbo 1 move\nseq " +
-                                                            std::to_string(p.seq) + "\nmove roll"};
-                                     });
+                      return replacing(kindIs(Kind::Chat), [](const Payload& p) {
+                          return "tumbo 1 move\nseq " + std::to_string(p.seq) + "\nmove roll";
+                      });
                   },
                   "Seat 3's machine sent a message that cannot be read."},
         FaultCase{"leftMidGame", 1, true, false,
                   [] {
-                      return onFirst([](const Payload& p) { return is(p, Kind::Chat); },
-                                     [](Payload p, const std::string&) {
-                                         Payload bye;
-                                         bye.kind = Kind::Bye;
-                                         return std::vector{instead(p, bye)};
-                                     });
+                      return replacing(kindIs(Kind::Chat), [](const Payload& p) {
+                          Payload bye;
+                          bye.kind = Kind::Bye;
+                          return instead(p, bye);
+                      });
                   },
                   "Seat 2's machine left the game."}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -324,6 +300,13 @@ TEST(TableLobby, takesOffersOnlyAsTheHostAndSeatsOnlyFromTheHost)
               1);
     net::Table& host = *room.machine(0).table;
     net::Table& guest = *room.machine(1).table;
+    for (const std::string& name :
+         {std::string(), std::string("Abcdefghijk"), std::string("\xC3(")}) {
+        const net::TableStep offered = guest.offer({"Bob", name});
+        ASSERT_TRUE(offered.refused) << name;
+        EXPECT_EQ(offered.refused->kind, net::Refused::Kind::BadSeats) << name;
+        EXPECT_TRUE(offered.send.empty());
+    }
     EXPECT_FALSE(host.receive({"eve@x", "tumbo 1 hello\nnames Eve"}, 0).stop);
     EXPECT_FALSE(host.receive({Bob, "tumbo 1 hello\nnames Bob Kim"}, 0).stop);
     EXPECT_FALSE(host.receive({Bob, "tumbo 1 hello\nnames Bob"}, 0).stop);
