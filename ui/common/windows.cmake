@@ -2,7 +2,7 @@
 # tumbo_ui_common: what every window is built from: the design fonts, the window colours and the
 # fixed look, the program's title, labels, message boxes, the parts of a fixed dialog, the words
 # for what failed, for the computer players and for a player's history, what screen readers
-# hear, and where the windows stand on the screen.
+# hear, where the windows stand on the screen, and Qt's SHA-256 for the online protocol.
 add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/Announcer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Announcer.h
@@ -32,6 +32,8 @@ add_library(tumbo_ui_common STATIC
     ${CMAKE_CURRENT_LIST_DIR}/LazyHistoryChart.h
     ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.h
+    ${CMAKE_CURRENT_LIST_DIR}/QtSha256.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QtSha256.h
     ${CMAKE_CURRENT_LIST_DIR}/Spoken.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Spoken.h
     ${CMAKE_CURRENT_LIST_DIR}/WindowColors.cpp
