@@ -35,7 +35,7 @@ QString OnlineTexts::seatListed(int seat, const OnlineSeat& shown)
     const QString marker = shown.here() ? QString() : elsewhereMarker() + QLatin1Char(' ');
     const std::optional<ComputerStrength> computer = computerStrengthOf(shown.name.toStdString());
     const QString name = computer ? ComputerPlayerTexts::listed(shown.name, *computer) : shown.name;
-    return tr("%1. %2%3 (%4)").arg(seat).arg(marker, name, where);
+    return tr("%1. %2%3, %4").arg(seat).arg(marker, name, where);
 }
 
 QString OnlineTexts::seatSpoken(int seat, const OnlineSeat& shown)

@@ -137,11 +137,12 @@ QWidget* OnlineWindow::buildAccount()
     m_edPassword->setMaxLength(PasswordMaxLength);
     connect(m_edPassword, &QLineEdit::textChanged, this, &OnlineWindow::describePassword);
     m_cbRemember = named(new QCheckBox(tr("Remem&ber password"), group), "cbRemember");
+    // What the box shows is said whoever changes it; only the player's change is reported.
     connect(m_cbRemember, &QCheckBox::toggled, this, [this](bool on) {
         Spoken::setName(m_cbRemember,
                         Spoken::nameWithValue(tr("Remember password"), on ? tr("yes") : tr("no")));
-        emit rememberPasswordChanged(on);
     });
+    connect(m_cbRemember, &QCheckBox::clicked, this, &OnlineWindow::rememberPasswordChanged);
     m_btnConnect = button(group, "btnConnect", tr("&Connect"), tr("Connect"));
     m_btnDisconnect = button(group, "btnDisconnect", tr("Disc&onnect"), tr("Disconnect"));
     connect(m_btnConnect, &QPushButton::clicked, this, &OnlineWindow::btnConnectClick);
@@ -158,8 +159,9 @@ QWidget* OnlineWindow::buildAccount()
     grid->addLayout(row({m_btnConnect, m_btnDisconnect}), 3, 1);
     grid->addWidget(m_lblAccountProblem, 4, 0, 1, 2);
     grid->addWidget(m_lblStatus, 5, 0, 1, 2);
-    describePassword();
     Spoken::setName(m_cbRemember, Spoken::nameWithValue(tr("Remember password"), tr("no")));
+    m_cbRemember->setChecked(m_passwordKept);
+    describePassword();
     return group;
 }
 
@@ -229,8 +231,8 @@ QWidget* OnlineWindow::buildSeats()
     connect(m_btnWithdraw, &QPushButton::clicked, this, &OnlineWindow::btnWithdrawClick);
     connect(m_cbReady, &QCheckBox::toggled, this, [this](bool on) {
         Spoken::setName(m_cbReady, Spoken::nameWithValue(tr("Ready"), on ? tr("yes") : tr("no")));
-        emit readyChanged(on);
     });
+    connect(m_cbReady, &QCheckBox::clicked, this, &OnlineWindow::readyChanged);
     connect(m_btnStart, &QPushButton::clicked, this, &OnlineWindow::startGameRequested);
     Spoken::setName(m_cbReady, Spoken::nameWithValue(tr("Ready"), tr("no")));
 

@@ -242,6 +242,12 @@ private slots:
                 type(w, "edPassword", Password);
             },
             [](OnlineWindow& w) { press(w, "btnConnect"); }, {});
+        row("told of the account, the window reports nothing", nothing,
+            [](OnlineWindow& w) {
+                w.showAccount("ann@example.org", true);
+                w.showAccount("ann@example.org", false);
+            },
+            {});
         row(
             "forget the kept password",
             [](OnlineWindow& w) { w.showAccount("ann@example.org", true); },
@@ -572,6 +578,12 @@ private slots:
         row(
             "the address told", [](OnlineWindow& w) { online(w); }, "edAddress",
             "XMPP address: ann@example.org");
+        row(
+            "a password kept", [](OnlineWindow& w) { w.showAccount("ann@example.org", true); },
+            "cbRemember", "Remember password: yes");
+        row(
+            "no password kept", [](OnlineWindow& w) { w.showAccount("ann@example.org", false); },
+            "cbRemember", "Remember password: no");
     }
 
     // Told before the window is first shown or after, the same words.
@@ -592,8 +604,8 @@ private slots:
     {
         online(*m_window);
         auto* seats = in<QListWidget>(*m_window, "lstSeats");
-        QCOMPARE(seats->item(0)->text(), "1. Ann (here)");
-        QCOMPARE(seats->item(1)->text(), "2. \u21c4 Bob (bob@example.org)");
+        QCOMPARE(seats->item(0)->text(), "1. Ann, here");
+        QCOMPARE(seats->item(1)->text(), "2. \u21c4 Bob, bob@example.org");
         QCOMPARE(seats->item(1)->data(Qt::AccessibleTextRole).toString(),
                  "Seat 2: Bob, played at bob@example.org");
     }
