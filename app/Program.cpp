@@ -41,7 +41,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
     commands.scoreHistory = [this] { ScoreHistory1Click(m_scoreHistory, m_game); };
     commands.howToPlay = [this] { m_howToPlay.showRules(); };
     commands.about = [this] { m_aboutBox.AboutClick(m_version); };
-    commands.playOnline = [this] { m_online.showOnline(); };
+    commands.playOnline = [this] { PlayOnline1Click(m_online, m_form1); };
     commands.coach = [this] {
         m_coach.showCoach();
         followPlay();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OnlineWindow.h"
 
+#include "Announcer.h"
 #include "BoardRow.h"
 #include "ComputerPlayerTexts.h"
 #include "ComputerPlayers.h"
@@ -114,6 +115,9 @@ void OnlineWindow::buildControls()
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     setTabOrder();
+    // Out of sight: screen readers follow it, nobody needs to see it.
+    m_announcer = named(new Announcer(this), "Announcements");
+    m_announcer->setGeometry(0, 0, 0, 0);
     m_btnConnect->setDefault(true);
     for (QLineEdit* field : {m_edFriend, m_edChat})
         field->installEventFilter(this);

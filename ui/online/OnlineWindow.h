@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace tumbo {
 
+class Announcer;
+
 // The Play Online window: the account and its connection, friends to invite, invitations that
 // arrived, the seats of the game and its chat. It only reports what the player asks for and
 // shows what it is told; the connection and the game are elsewhere.
@@ -147,6 +149,8 @@ private:
     QListWidget* m_lstChat = nullptr;
     QLineEdit* m_edChat = nullptr;
     QPushButton* m_btnSend = nullptr;
+    // What screen readers are told as news: a problem, a change of the connection, a line said.
+    Announcer* m_announcer = nullptr;
 };
 
 } // namespace tumbo

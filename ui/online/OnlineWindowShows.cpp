@@ -2,6 +2,7 @@
 // What the Play Online window is told, and how each control shows it.
 #include "OnlineWindow.h"
 
+#include "Announcer.h"
 #include "BoardRow.h"
 #include "ComputerPlayerTexts.h"
 #include "ComputerPlayers.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tumbo {
 
@@ -48,10 +51,15 @@ void OnlineWindow::showAccount(const QString& address, bool passwordKept)
 
 void OnlineWindow::setConnectionStatus(ConnectionStatus status, const QString& detail)
 {
+    const QString shownDetail = OnlineTexts::oneLine(detail, ChatLineMaxLength);
+    const bool changed = status != m_status || shownDetail != m_statusDetail;
     m_status = status;
-    m_statusDetail = OnlineTexts::oneLine(detail, ChatLineMaxLength);
-    if (built())
-        refresh();
+    m_statusDetail = shownDetail;
+    if (!built())
+        return;
+    refresh();
+    if (changed)
+        m_announcer->announce(m_lblStatus->text());
 }
 
 void OnlineWindow::showInvitations(const QList<OnlineInvitation>& invitations)
@@ -123,6 +131,7 @@ void OnlineWindow::showChatLine(const QString& from, const QString& line)
         delete m_lstChat->takeItem(0);
     m_lstChat->scrollToBottom();
     describeChat();
+    m_announcer->announce(shown);
 }
 
 void OnlineWindow::offerNames(const std::vector<std::string>& names)
@@ -132,10 +141,19 @@ void OnlineWindow::offerNames(const std::vector<std::string>& names)
         return;
     const QString shown = m_cbBring->currentData().toString();
     m_cbBring->clear();
+    // As the Pick Players boxes offer them: each once, alphabetical whatever the letter case.
+    QStringList people;
     for (const std::string& name : names) {
-        if (!isComputerPlayerName(name))
-            m_cbBring->addItem(QString::fromStdString(name), QString::fromStdString(name));
+        const QString person = QString::fromStdString(name);
+        if (!isComputerPlayerName(name) && !people.contains(person))
+            people << person;
     }
+    std::sort(people.begin(), people.end(), [](const QString& a, const QString& b) {
+        const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
+        return ignoringCase != 0 ? ignoringCase < 0 : a < b;
+    });
+    for (const QString& person : people)
+        m_cbBring->addItem(person, person);
     for (const ComputerPlayer& computer : ComputerPlayers) {
         const QString name = QString::fromLatin1(computer.name);
         m_cbBring->addItem(ComputerPlayerTexts::listed(name, computer.strength), name);
@@ -215,6 +233,7 @@ void OnlineWindow::showProblem(QLabel* label, const QString& problem)
     label->setText(problem);
     label->setVisible(!problem.isEmpty());
     Spoken::setName(label, problem.isEmpty() ? QString() : tr("Problem: %1").arg(problem));
+    m_announcer->announce(problem);
 }
 
 int OnlineWindow::selectedSeat() const

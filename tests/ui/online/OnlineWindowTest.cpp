@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OnlineWindow.h"
 
+#include "Announcer.h"
 #include "Controls.h"
 #include "FixedLook.h"
 #include "Translations.h"
@@ -598,6 +599,33 @@ private slots:
         tell(unshown);
         unshown.show();
         QCOMPARE(find(&unshown, control)->accessibleName(), spoken);
+    }
+
+    // News is said as it comes, without the player moving to where it shows.
+    void newsIsAnnounced_data()
+    {
+        QTest::addColumn<Steps>("news");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a problem") << Steps([](OnlineWindow& w) {
+            type(w, "edAddress", "ann");
+            press(w, "btnConnect");
+        }) << "An address is a name, an \"@\" and a server, such as ann@example.org.";
+        QTest::newRow("the connection")
+            << Steps([](OnlineWindow& w) { online(w); }) << "Connected as ann@example.org";
+        QTest::newRow("its failure") << Steps([](OnlineWindow& w) {
+            w.setConnectionStatus(ConnectionStatus::Failed, "host unknown");
+        }) << "Could not connect: host unknown";
+        QTest::newRow("a line said")
+            << Steps([](OnlineWindow& w) { w.showChatLine("bob@example.org", "your turn"); })
+            << "bob@example.org: your turn";
+    }
+
+    void newsIsAnnounced()
+    {
+        QFETCH(Steps, news);
+        QFETCH(QString, said);
+        news(*m_window);
+        QCOMPARE(in<Announcer>(*m_window, "Announcements")->currentMessage(), said);
     }
 
     void eachSeatSaysWhereItIsPlayed()
