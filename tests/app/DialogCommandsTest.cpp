@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(offered, QStringList({"Ann", "ann", "dora", "Cubby", "Rollo", "Maven"}));
     }
 
-    void aRosterPlayOnlineCannotReadIsReported()
+    void aRosterThatCannotBeReadIsReportedAndPlayOnlineStaysShut()
     {
         QVERIFY(QDir().mkdir(QStringLiteral("PlayerNm.Dat")));
         OnlineWindow* online = m_window->adopt(new OnlineWindow(&m_window->form()));

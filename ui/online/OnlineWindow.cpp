@@ -73,6 +73,14 @@ QHBoxLayout* row(std::initializer_list<QWidget*> controls)
     return layout;
 }
 
+// A list from this row down, and its two buttons on its right, at its top.
+void placeBeside(QGridLayout* grid, int row, QListWidget* list, QWidget* first, QWidget* second)
+{
+    grid->addWidget(list, row, 0, 2, 1);
+    grid->addWidget(first, row, 1);
+    grid->addWidget(second, row + 1, 1, Qt::AlignTop);
+}
+
 } // namespace
 
 OnlineWindow::OnlineWindow(QWidget* parent) : LazyDialog(parent)
@@ -146,7 +154,14 @@ QWidget* OnlineWindow::buildAccount()
         Spoken::setName(m_cbRemember,
                         Spoken::nameWithValue(tr("Remember password"), on ? tr("yes") : tr("no")));
     });
-    connect(m_cbRemember, &QCheckBox::clicked, this, &OnlineWindow::rememberPasswordChanged);
+    connect(m_cbRemember, &QCheckBox::clicked, this, [this](bool on) {
+        // Unticked, the kept password is forgotten: the next connection needs one typed.
+        if (!on) {
+            m_passwordKept = false;
+            describePassword();
+        }
+        emit rememberPasswordChanged(on);
+    });
     m_btnConnect = button(group, "btnConnect", tr("&Connect"), tr("Connect"));
     m_btnDisconnect = button(group, "btnDisconnect", tr("Disc&onnect"), tr("Disconnect"));
     connect(m_btnConnect, &QPushButton::clicked, this, &OnlineWindow::btnConnectClick);
@@ -190,9 +205,7 @@ QWidget* OnlineWindow::buildInvite()
     grid->addWidget(buddyLabel(group, tr("&Friend's address:"), m_edFriend), 0, 0, 1, 2);
     grid->addWidget(m_edFriend, 1, 0);
     grid->addWidget(m_btnAddFriend, 1, 1);
-    grid->addWidget(m_lstFriends, 2, 0, 2, 1);
-    grid->addWidget(m_btnRemoveFriend, 2, 1);
-    grid->addWidget(m_btnInvite, 3, 1, Qt::AlignTop);
+    placeBeside(grid, 2, m_lstFriends, m_btnRemoveFriend, m_btnInvite);
     grid->addWidget(m_lblInviteProblem, 4, 0, 1, 2);
     describeFriends();
     return group;
@@ -209,9 +222,7 @@ QWidget* OnlineWindow::buildInvitations()
     connect(m_btnDecline, &QPushButton::clicked, this, [this] { answerInvitation(false); });
     connect(m_lstInvitations, &QListWidget::itemSelectionChanged, this, &OnlineWindow::refresh);
     grid->addWidget(buddyLabel(group, tr("Recei&ved:"), m_lstInvitations), 0, 0, 1, 2);
-    grid->addWidget(m_lstInvitations, 1, 0, 2, 1);
-    grid->addWidget(m_btnAccept, 1, 1);
-    grid->addWidget(m_btnDecline, 2, 1, Qt::AlignTop);
+    placeBeside(grid, 1, m_lstInvitations, m_btnAccept, m_btnDecline);
     return group;
 }
 

@@ -250,6 +250,13 @@ private slots:
             },
             {});
         row(
+            "a forgotten password is typed again",
+            [](OnlineWindow& w) {
+                w.showAccount("ann@example.org", true);
+                press(w, "cbRemember");
+            },
+            [](OnlineWindow& w) { press(w, "btnConnect"); }, {});
+        row(
             "forget the kept password",
             [](OnlineWindow& w) { w.showAccount("ann@example.org", true); },
             [](OnlineWindow& w) { press(w, "cbRemember"); }, {"rememberPasswordChanged(false)"});
