@@ -7,6 +7,7 @@
 #include "HistoryChart.h"
 #include "MessageBoxes.h"
 #include "MissingPictures.h"
+#include "OnlineWindow.h"
 #include "RosterFile.h"
 #include "TForm1.h"
 #include "TForm2.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <optional>
 
 namespace tumbo {
 
@@ -38,20 +40,34 @@ void AddaPlayer1Click(TForm3& addPlayers, Game& game)
     QObject::disconnect(offered);
 }
 
-void PickforPlay1Click(TForm2& pick, TForm1& form1, Game& game)
+namespace {
+
+// The roster's names a person may be seated by, or nothing when the roster could not be read,
+// which the error box has said.
+std::optional<std::vector<std::string>> offerableNames(TForm1& form1)
 {
     const Result<std::vector<std::string>> roster = readRoster();
     if (!roster.ok()) {
         showMessageBox(&form1, QMessageBox::Critical, "ErrorBox", FailureText::of(roster.error()));
-        return;
+        return std::nullopt;
     }
-    // A roster name that is a computer's would seat the computer: the dialog offers it as such.
+    // A roster name that is a computer's would seat the computer: the dialogs offer it as such.
     std::vector<std::string> offerable;
     for (const std::string& name : roster.value()) {
         if (isOfferableName(name) && !computerStrengthOf(name))
             offerable.push_back(name);
     }
-    pick.addNames(offerable);
+    return offerable;
+}
+
+} // namespace
+
+void PickforPlay1Click(TForm2& pick, TForm1& form1, Game& game)
+{
+    const std::optional<std::vector<std::string>> offerable = offerableNames(form1);
+    if (!offerable)
+        return;
+    pick.addNames(*offerable);
 
     // Closed with its close box, the pick leaves the previous seats as they were.
     while (const std::optional<std::vector<std::string>> chosen = pick.pickPlayers()) {
@@ -85,6 +101,15 @@ std::string currentPlayer(const GameState& state)
 }
 
 } // namespace
+
+void PlayOnline1Click(OnlineWindow& online, TForm1& form1)
+{
+    const std::optional<std::vector<std::string>> offerable = offerableNames(form1);
+    if (!offerable)
+        return;
+    online.offerNames(*offerable);
+    online.showOnline();
+}
 
 void DisplayStatBoardClick(TForm4& board, Game& game)
 {

@@ -5,6 +5,7 @@ namespace tumbo {
 
 class Game;
 class HistoryChart;
+class OnlineWindow;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -27,5 +28,8 @@ void DisplayStatBoardClick(TForm4& board, Game& game);
 
 // Options, Score History: the chart of the player in the current seat.
 void ScoreHistory1Click(HistoryChart& chart, const Game& game);
+
+// Game, Play Online...: offers the roster's names for this machine's seats and shows the window.
+void PlayOnline1Click(OnlineWindow& online, TForm1& form1);
 
 } // namespace tumbo

@@ -27,6 +27,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
     colors.add(&m_form3, TForm3::designColor());
     colors.add(&m_form4, TForm4::designColor());
     colors.add(&m_aboutBox, TAboutBox::designColor());
+    colors.add(&m_online, OnlineWindow::designColor());
 
     TForm1::Commands commands;
     commands.addPlayers = [this] { AddaPlayer1Click(m_form3, m_game); };
@@ -41,6 +42,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
     commands.scoreHistory = [this] { ScoreHistory1Click(m_scoreHistory, m_game); };
     commands.howToPlay = [this] { m_howToPlay.showRules(); };
     commands.about = [this] { m_aboutBox.AboutClick(m_version); };
+    commands.playOnline = [this] { PlayOnline1Click(m_online, m_form1); };
     commands.coach = [this] {
         m_coach.showCoach();
         followPlay();
@@ -65,6 +67,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
     QObject::connect(&m_coach, &CoachWindow::rerollsAdvised, &m_form1,
                      &TForm1::markDiceToRollAgain);
     QObject::connect(&m_form1, &TForm1::closing, &m_coach, &QWidget::close);
+    QObject::connect(&m_form1, &TForm1::closing, &m_online, &QWidget::close);
 }
 
 strategy::CoachParts Program::coachParts()

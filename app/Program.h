@@ -10,6 +10,7 @@
 #include "Game.h"
 #include "HowToPlayWindow.h"
 #include "LazyHistoryChart.h"
+#include "OnlineWindow.h"
 #include "SoundEffects.h"
 #include "TAboutBox.h"
 #include "TForm1.h"
@@ -76,6 +77,7 @@ private:
     strategy::ComputerPolicies m_policies;
     ComputerTurns m_computerTurns{m_game, m_form1, m_policies};
     LazyHistoryChart m_scoreHistory;
+    OnlineWindow m_online{&m_form1};
 };
 
 } // namespace tumbo

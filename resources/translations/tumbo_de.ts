@@ -739,6 +739,57 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>OnlineTexts</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Connecting as %1...</source>
+        <translation>Verbinde als %1 …</translation>
+    </message>
+    <message>
+        <source>Connected as %1</source>
+        <translation>Verbunden als %1</translation>
+    </message>
+    <message>
+        <source>The connection dropped; connecting again...</source>
+        <translation>Die Verbindung ist abgerissen; verbinde erneut …</translation>
+    </message>
+    <message>
+        <source>Could not connect</source>
+        <translation>Verbindung gescheitert</translation>
+    </message>
+    <message>
+        <source>Could not connect: %1</source>
+        <translation>Verbindung gescheitert: %1</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2, played here</source>
+        <translation>Sitz %1: %2, spielt hier</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2, played at %3</source>
+        <translation>Sitz %1: %2, spielt bei %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 invites you to a game</source>
+        <translation>%1 lädt Sie zu einem Spiel ein</translation>
+    </message>
+    <message>
+        <source>%1. %2%3, %4</source>
+        <translation>%1. %2%3, %4</translation>
+    </message>
+</context>
+<context>
     <name>PictureImport</name>
     <message>
         <source>The picture &quot;%1&quot; cannot be used: %2</source>
@@ -950,6 +1001,53 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>XmppAddress</name>
+    <message>
+        <source>Type an address such as ann@example.org.</source>
+        <translation>Geben Sie eine Adresse wie ann@example.org ein.</translation>
+    </message>
+    <message>
+        <source>An address has no spaces.</source>
+        <translation>Eine Adresse enthält keine Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>Type the address without the &quot;/&quot; and what follows it.</source>
+        <translation>Geben Sie die Adresse ohne „/“ und das Folgende ein.</translation>
+    </message>
+    <message>
+        <source>An address is a name, an &quot;@&quot; and a server, such as ann@example.org.</source>
+        <translation>Eine Adresse besteht aus einem Namen, einem „@“ und einem Server, etwa ann@example.org.</translation>
+    </message>
+    <message>
+        <source>An address has only one &quot;@&quot;.</source>
+        <translation>Eine Adresse hat nur ein „@“.</translation>
+    </message>
+    <message>
+        <source>The name before the &quot;@&quot; is missing.</source>
+        <translation>Der Name vor dem „@“ fehlt.</translation>
+    </message>
+    <message>
+        <source>The name before the &quot;@&quot; is too long.</source>
+        <translation>Der Name vor dem „@“ ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The name before the &quot;@&quot; may not hold &quot; &amp; &apos; : &lt; or &gt;.</source>
+        <translation>Der Name vor dem „@“ darf kein &quot; &amp; &apos; : &lt; oder &gt; enthalten.</translation>
+    </message>
+    <message>
+        <source>The server after the &quot;@&quot; is missing.</source>
+        <translation>Der Server nach dem „@“ fehlt.</translation>
+    </message>
+    <message>
+        <source>The server after the &quot;@&quot; is too long.</source>
+        <translation>Der Server nach dem „@“ ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The server after the &quot;@&quot; is written with letters, digits, hyphens and dots, such as example.org.</source>
+        <translation>Der Server nach dem „@“ besteht aus Buchstaben, Ziffern, Bindestrichen und Punkten, etwa example.org.</translation>
+    </message>
+</context>
+<context>
     <name>tumbo::CoachWindow</name>
     <message>
         <source>Coach</source>
@@ -1117,6 +1215,285 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::OnlineWindow</name>
+    <message>
+        <source>Play Online</source>
+        <translation>Online spielen</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>name@example.org</source>
+        <translation>name@example.org</translation>
+    </message>
+    <message>
+        <source>XMPP address</source>
+        <translation>XMPP-Adresse</translation>
+    </message>
+    <message>
+        <source>Remem&amp;ber password</source>
+        <translation>Passwort &amp;merken</translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation>Passwort merken</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Disc&amp;onnect</source>
+        <translation>&amp;Trennen</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>&amp;XMPP address:</source>
+        <translation>&amp;XMPP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <source>Invite friends</source>
+        <translation>Freunde einladen</translation>
+    </message>
+    <message>
+        <source>friend@example.org</source>
+        <translation>freund@example.org</translation>
+    </message>
+    <message>
+        <source>Friend&apos;s address</source>
+        <translation>Adresse des Freundes</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add friend</source>
+        <translation>Freund hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove friend</source>
+        <translation>Freund entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Invite</source>
+        <translation>E&amp;inladen</translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation>Einladen</translation>
+    </message>
+    <message>
+        <source>&amp;Friend&apos;s address:</source>
+        <translation>Adresse des &amp;Freundes:</translation>
+    </message>
+    <message>
+        <source>Invitations</source>
+        <translation>Einladungen</translation>
+    </message>
+    <message>
+        <source>Acce&amp;pt</source>
+        <translation>&amp;Annehmen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Dec&amp;line</source>
+        <translation>A&amp;blehnen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Recei&amp;ved:</source>
+        <translation>Erhalte&amp;n:</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Sitze</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move seat up</source>
+        <translation>Sitz nach oben</translation>
+    </message>
+    <message>
+        <source>Move Dow&amp;n</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Move seat down</source>
+        <translation>Sitz nach unten</translation>
+    </message>
+    <message>
+        <source>Player to bring</source>
+        <translation>Mitgebrachter Spieler</translation>
+    </message>
+    <message>
+        <source>Brin&amp;g</source>
+        <translation>Mitbrin&amp;gen</translation>
+    </message>
+    <message>
+        <source>Bring player</source>
+        <translation>Spieler mitbringen</translation>
+    </message>
+    <message>
+        <source>Wit&amp;hdraw</source>
+        <translation>&amp;Zurückziehen</translation>
+    </message>
+    <message>
+        <source>Withdraw seat</source>
+        <translation>Sitz zurückziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Ready</source>
+        <translation>Be&amp;reit</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <translation>&amp;Spiel starten</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>S&amp;eats of this game:</source>
+        <translation>Sitze dieses Spie&amp;ls:</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yer:</source>
+        <translation>S&amp;pieler:</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Chat line</source>
+        <translation>Chatzeile</translation>
+    </message>
+    <message>
+        <source>Sen&amp;d</source>
+        <translation>Sen&amp;den</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Cha&amp;t:</source>
+        <translation>&amp;Chat:</translation>
+    </message>
+    <message>
+        <source>Type the password of this address.</source>
+        <translation>Geben Sie das Passwort dieser Adresse ein.</translation>
+    </message>
+    <message>
+        <source>That is your own address.</source>
+        <translation>Das ist Ihre eigene Adresse.</translation>
+    </message>
+    <message>
+        <source>A game has room for %1 friends at most.</source>
+        <translation>Ein Spiel hat Platz für höchstens %1 Freunde.</translation>
+    </message>
+    <message>
+        <source>%1 is on the list already.</source>
+        <translation>%1 steht schon auf der Liste.</translation>
+    </message>
+    <message>
+        <source>Invitations: none</source>
+        <translation>Einladungen: keine</translation>
+    </message>
+    <message>
+        <source>Invitations: %1</source>
+        <translation>Einladungen: %1</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Friends to invite: none</source>
+        <translation>Einzuladende Freunde: keine</translation>
+    </message>
+    <message>
+        <source>Friends to invite: %1</source>
+        <translation>Einzuladende Freunde: %1</translation>
+    </message>
+    <message>
+        <source>Seats: none yet</source>
+        <translation>Sitze: noch keine</translation>
+    </message>
+    <message>
+        <source>Seats: %1</source>
+        <translation>Sitze: %1</translation>
+    </message>
+    <message>
+        <source>Chat: nothing said yet</source>
+        <translation>Chat: noch nichts gesagt</translation>
+    </message>
+    <message>
+        <source>Chat, last line: %1</source>
+        <translation>Chat, letzte Zeile: %1</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>eingegeben</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>gespeichert</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Password: %1</source>
+        <translation>Passwort: %1</translation>
+    </message>
+    <message>
+        <source>Problem: %1</source>
+        <translation>Problem: %1</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1830,10 @@ Würfeln versucht es erneut.</translation>
             <numerusform>noch %n Abwurf</numerusform>
             <numerusform>noch %n Abwürfe</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Play &amp;Online...</source>
+        <translation>&amp;Online spielen …</translation>
     </message>
 </context>
 <context>

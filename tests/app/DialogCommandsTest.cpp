@@ -2,6 +2,7 @@
 #include "DialogCommands.h"
 #include "Controls.h"
 #include "ModalHelpers.h"
+#include "OnlineWindow.h"
 #include "RosterFiles.h"
 #include "ScoreHistoryWindow.h"
 #include "StatBoardWatch.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
@@ -145,6 +147,33 @@ private slots:
         QCOMPARE(game().playArea().pickForPlayEnabled, offered);
         QCOMPARE(menuOffersPick(), offered);
         QCOMPARE(game().state().GameIdle, !duringAGame);
+    }
+
+    // Play Online seats this machine's people from the roster as Pick Players does: each name
+    // once, in alphabetical order, a computer's name only as the computer.
+    void playOnlineOffersTheRosterAsThePickDoes()
+    {
+        writeFile(QStringLiteral("PlayerNm.Dat"), "dora\r\nAnn\r\nCubby\r\nann\r\nAnn\r\n");
+        OnlineWindow* online = m_window->adopt(new OnlineWindow(&m_window->form()));
+        PlayOnline1Click(*online, m_window->form());
+        QVERIFY(online->isVisible());
+        auto* box = find<QComboBox>(online, "cbBring");
+        QStringList offered;
+        for (int row = 0; row < box->count(); ++row)
+            offered << box->itemData(row).toString();
+        QCOMPARE(offered, QStringList({"Ann", "ann", "dora", "Cubby", "Rollo", "Maven"}));
+    }
+
+    void aRosterThatCannotBeReadIsReportedAndPlayOnlineStaysShut()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("PlayerNm.Dat")));
+        OnlineWindow* online = m_window->adopt(new OnlineWindow(&m_window->form()));
+        QString error;
+        WhenModalOpens box(WhenModalOpens::a<QMessageBox>(), keepTextAndAccept(error));
+        PlayOnline1Click(*online, m_window->form());
+        QVERIFY(box.opened());
+        QVERIFY2(error.contains("PlayerNm.Dat"), qPrintable(error));
+        QVERIFY(!online->isVisible());
     }
 
     void theBoardHidesTheDumpersLeftOnlyForItsFigures_data()

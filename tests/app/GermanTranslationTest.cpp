@@ -358,13 +358,14 @@ class GermanTranslationTest : public QObject
             [&] { QVERIFY2(modals.settled(), qPrintable(modals.failures().join('\n'))); }();
 
             trigger("About");
+            trigger("PlayOnline");
             // Without the build's table the coach would work one out, minutes in a debug build.
             if (!coachTable().files.empty()) {
                 trigger("Coach");
                 [&] { QTRY_VERIFY(program.coachWindow().isVisible()); }();
             }
             // The main window holds the windows over it: the board with its menus, the About
-            // box and the coach, as a turn is under way.
+            // box, Play Online and the coach, as a turn is under way.
             catchWords(QStringLiteral("game"))(&main);
 
             // Both columns played to the end: each completed one opens its player's stat board

@@ -196,6 +196,8 @@ private slots:
                                << "AboutBox";
         QTest::newRow("how to play") << "HowToPlay"
                                      << "HowToPlayWindow";
+        QTest::newRow("play online") << "PlayOnline"
+                                     << "OnlineWindow";
     }
 
     // They let the board work beside them, so each is checked once it is up.

@@ -63,6 +63,7 @@ public:
         std::function<void()> scoreHistory;
         std::function<void()> howToPlay;
         std::function<void()> about;
+        std::function<void()> playOnline;
         std::function<void(ComputerSpeed)> computerSpeed;
         // Options, Show Score Previews: keeps the choice for the next run, and returns why it
         // could not be kept, or nothing.

@@ -30,6 +30,8 @@ void TForm1::buildMenu()
     game->setObjectName(QStringLiteral("Game1"));
     m_new1 = command(game, "New1", tr("&New"));
     connect(m_new1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(command(game, "PlayOnline", tr("Play &Online...")), &QAction::triggered, this,
+            [this] { runIfSet(m_commands.playOnline); });
     connect(command(game, "Exit1", tr("E&xit")), &QAction::triggered, this, &TForm1::Exit1Click);
 
     QMenu* players = menuBar()->addMenu(tr("&Players"));
