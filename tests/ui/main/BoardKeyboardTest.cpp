@@ -3,8 +3,10 @@
 #include "ModalHelpers.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -239,14 +241,18 @@ private slots:
         WhenModalOpens answer(WhenModalOpens::a<QMessageBox>(), [&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             noIsTheDefault = box->defaultButton() == box->button(QMessageBox::No);
-            // The box becomes the active window a moment after it shows; a key sent before
-            // that goes to the board and leaves the box open for good.
-            modal->activateWindow();
-            if (!QTest::qWaitForWindowActive(modal))
-                qWarning("the box did not become the active window");
+            // A letter with Alt answers only the active window, and the box becomes active a
+            // moment after it shows: on a loaded machine later than any fixed wait. Every key
+            // of the table closes the box, so one that found it not yet active is sent again.
+            QPointer<QWidget> shown = modal;
             QWidget* target = modal->focusWidget() != nullptr ? modal->focusWidget() : modal;
-            QTest::keyClick(target, static_cast<Qt::Key>(key),
-                            static_cast<Qt::KeyboardModifiers>(modifiers));
+            const QDeadlineTimer deadline(60'000);
+            while (shown != nullptr && shown->isVisible() && !deadline.hasExpired()) {
+                shown->activateWindow();
+                QTest::qWaitForWindowActive(shown, 1000);
+                QTest::keyClick(target, static_cast<Qt::Key>(key),
+                                static_cast<Qt::KeyboardModifiers>(modifiers));
+            }
         });
         m_board->window().action(QStringLiteral("New1"))->trigger();
         QVERIFY(answer.opened());
