@@ -7,22 +7,19 @@ namespace tumbo {
 
 namespace {
 
-// Holds the outcome being written while a move runs; a move taken inside another (from a
-// dialog the first one opened) writes its own.
-class OutcomeScope
+// Holds what is being written while a move runs; a move taken inside another (from a dialog
+// the first one opened) writes its own.
+template <typename T> class Scope
 {
 public:
-    OutcomeScope(MoveOutcome*& current, MoveOutcome& outcome) : m_current(current), m_outer(current)
-    {
-        m_current = &outcome;
-    }
-    ~OutcomeScope() { m_current = m_outer; }
-    OutcomeScope(const OutcomeScope&) = delete;
-    OutcomeScope& operator=(const OutcomeScope&) = delete;
+    Scope(T*& current, T& value) : m_current(current), m_outer(current) { m_current = &value; }
+    ~Scope() { m_current = m_outer; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
 
 private:
-    MoveOutcome*& m_current;
-    MoveOutcome* m_outer;
+    T*& m_current;
+    T* m_outer;
 };
 
 } // namespace
@@ -30,7 +27,18 @@ private:
 MoveOutcome Game::take(const Move& move)
 {
     MoveOutcome outcome;
-    const OutcomeScope scope(m_outcome, outcome);
+    {
+        const Scope<const Move> moving(m_move, move);
+        const Scope<MoveOutcome> scope(m_outcome, outcome);
+        apply(move);
+    }
+    for (const MoveListener& listener : m_listeners)
+        listener(move, outcome);
+    return outcome;
+}
+
+void Game::apply(const Move& move)
+{
     switch (move.kind) {
     case Move::Kind::Pick:
         pickDie(move.die);
@@ -42,6 +50,8 @@ MoveOutcome Game::take(const Move& move)
         rollOrRetry();
         break;
     case Move::Kind::Double:
+        if (m_handOverDue)
+            return refuse(Refusal::NoTurn);
         m_state.DoublerPending = !m_state.DoublerPending;
         setDoubler(m_state.DoublerPending ? DoublerState::Pending : DoublerState::Ready);
         break;
@@ -54,10 +64,10 @@ MoveOutcome Game::take(const Move& move)
     case Move::Kind::Players:
         seatAndStart(move.names);
         break;
+    case Move::Kind::Next:
+        handOver();
+        break;
     }
-    for (const MoveListener& listener : m_listeners)
-        listener(move, outcome);
-    return outcome;
 }
 
 void Game::refuse(Refusal why)
@@ -80,6 +90,8 @@ void Game::pickDie(int die)
         return refuse(Refusal::NoSuchDie);
     if (m_waitingRecord)
         return refuse(Refusal::WaitingForRecord);
+    if (m_handOverDue)
+        return refuse(Refusal::NoTurn);
     if (!m_playArea.rollDiceEnabled)
         return refuse(m_playArea.rollDice == RollDiceState::ToBoard ? Refusal::NoRollsLeft
                                                                     : Refusal::NoTurn);
@@ -93,6 +105,8 @@ void Game::rollOrRetry()
     // While a completed column waits for its record, the button tries the record again.
     if (m_waitingRecord)
         return NextTurn();
+    if (m_handOverDue)
+        return refuse(Refusal::NoTurn);
     if (!m_playArea.rollDiceEnabled)
         return refuse(m_playArea.rollDice == RollDiceState::ToBoard ? Refusal::NoRollsLeft
                                                                     : Refusal::NoTurn);

@@ -42,6 +42,7 @@ struct Moment
     std::vector<std::string> board; // every cell and header of the six columns
     PlayArea playArea;
     std::optional<WaitingRecord> waiting;
+    bool handOverDue = false;
     std::map<std::string, std::string> files;
     std::size_t viewCalls = 0;
 
@@ -61,8 +62,9 @@ std::map<std::string, std::string> filesHere()
 
 Moment momentOf(const Table& table)
 {
-    Moment moment{table.game.position(),      {},          table.game.playArea(),
-                  table.game.waitingRecord(), filesHere(), table.view.log.size()};
+    Moment moment{
+        table.game.position(),    {},          table.game.playArea(), table.game.waitingRecord(),
+        table.game.handOverDue(), filesHere(), table.view.log.size()};
     const ScoreBoard& board = table.game.board();
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         moment.board.push_back(board.nameHeader(seat) + "|" + board.averageHeader(seat));
@@ -166,6 +168,10 @@ private:
     Move nextMove(const Game& game)
     {
         const GameState& state = game.state();
+        // Mostly the game is handed on once a column is complete; now and then a hand-over
+        // comes when there is none to make, and is refused.
+        if (game.handOverDue() ? !chance(5) : chance(1))
+            return Move::next();
         if (state.SeatCount == 0 || (state.GameIdle && chance(30)))
             return seating();
         if (state.GameIdle || chance(1))
@@ -283,6 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {2, Refusal::CellUsed}},
         BrokenRecord{
             "a total row", changed(1, {Move::enter(BoardRow::Grand), {}}), {1, Refusal::NotARow}},
+        BrokenRecord{"a hand-over with no column complete",
+                     changed(1, {Move::next(), {}}),
+                     {1, Refusal::NothingToHandOver}},
         BrokenRecord{
             "draws missing", changed(1, {Move::enter(BoardRow::Ones), {6, 1}}), {1, std::nullopt}},
         BrokenRecord{"a draw too many",
