@@ -92,7 +92,8 @@ public:
     // completed column waits for the hand-over, or for its record, which only a person's Roll
     // Dice tries again (a computer would only fail the same way).
     int seatToPlay() const;
-    // The move being taken, while the game takes it; for the view, to tell what its changes are.
+    // The move being taken, until take() returns it, its listeners heard; for the view, to tell
+    // what its changes are.
     const Move* moveUnderWay() const { return m_move; }
 
     // What the other windows change in the play area, through the game like every other change.

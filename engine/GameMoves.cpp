@@ -27,8 +27,8 @@ private:
 MoveOutcome Game::take(const Move& move)
 {
     MoveOutcome outcome;
+    const Scope<const Move> moving(m_move, move);
     {
-        const Scope<const Move> moving(m_move, move);
         const Scope<MoveOutcome> scope(m_outcome, outcome);
         apply(move);
     }
