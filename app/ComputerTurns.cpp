@@ -1,27 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ComputerTurns.h"
 
+#include "ColumnEnd.h"
 #include "Game.h"
 #include "TForm1.h"
 
-#include <QApplication>
 #include <QDialog>
 
 namespace tumbo {
 
 namespace {
 
-// How often a step held by a dialog, or by the best's table still being made, looks again.
+// How soon a step goes on once a dialog that held it has closed, and how often a step held by
+// the best's table still being made looks again.
 constexpr int LookAgainInterval = 50;
 
 } // namespace
 
-ComputerTurns::ComputerTurns(Game& game, TForm1& board, strategy::ComputerPolicies& policies)
-    : m_game(game), m_board(board), m_policies(policies)
+ComputerTurns::ComputerTurns(Game& game, TForm1& board, strategy::ComputerPolicies& policies,
+                             ColumnEnd& columnEnd)
+    : m_game(game), m_board(board), m_policies(policies), m_columnEnd(columnEnd),
+      m_boardBlock(board, [this] { boardFreed(); })
 {
     m_stepTimer.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, &ComputerTurns::step);
     m_boardCloser.setSingleShot(true);
+    connect(&m_boardCloser, &QTimer::timeout, this, &ComputerTurns::closeBoard);
     connect(&board, &TForm1::seatActivated, this, &ComputerTurns::seatActivated);
     connect(&board, &TForm1::closing, this, &ComputerTurns::stop);
 }
@@ -66,14 +70,10 @@ void ComputerTurns::stop()
 
 std::optional<ComputerStrength> ComputerTurns::computerToPlay() const
 {
-    const GameState& state = m_game.state();
-    if (state.GameIdle || state.CurrentSeat < 1 || state.CurrentSeat > state.SeatCount)
+    const int seat = m_game.seatToPlay();
+    if (seat == 0)
         return std::nullopt;
-    // A column waiting for its record is a person's to try again, whoever's it is: a computer
-    // would only fail the same way.
-    if (m_game.waitingRecord() || m_game.columnComplete(state.CurrentSeat))
-        return std::nullopt;
-    return state.SeatPlayedBy[state.CurrentSeat].computerStrength();
+    return m_game.state().SeatPlayedBy[seat].computerStrength();
 }
 
 bool ComputerTurns::onlyComputersSeated() const
@@ -96,8 +96,8 @@ void ComputerTurns::step()
     if (m_stopped || m_stepping)
         return;
     // A question, a dialog or a message is open, perhaps about this very game: wait for it.
-    if (QApplication::activeModalWidget() != nullptr) {
-        stepLater(LookAgainInterval);
+    if (m_boardBlock.blocked()) {
+        m_stepHeld = true;
         return;
     }
     const std::optional<ComputerStrength> strength = computerToPlay();
@@ -112,39 +112,58 @@ void ComputerTurns::step()
     std::optional<strategy::SeatPlayer>& player = m_players[static_cast<std::size_t>(*strength)];
     if (!player)
         player.emplace(*policy);
+    const std::optional<Move> move = strategy::moveOf(player->next(m_game.position()));
+    MoveOutcome outcome;
     m_stepping = true;
-    takeStep(player->next(m_game.position()));
+    if (move)
+        outcome = m_game.take(*move);
     m_stepping = false;
+    m_closesOnItsOwn = onlyComputersSeated();
+    m_columnEnd.moveTaken(outcome);
+    m_closesOnItsOwn = false;
+    emit played();
     if (computerToPlay())
         stepLater(stepInterval(m_speed));
     else
         m_board.setBoardHeld(false);
 }
 
-void ComputerTurns::takeStep(const strategy::TurnStep& step)
+void ComputerTurns::boardFreed()
 {
-    if (const std::optional<Move> move = strategy::moveOf(step))
-        m_board.takeMove(*move);
+    if (m_stepHeld && !m_stopped) {
+        m_stepHeld = false;
+        stepLater(LookAgainInterval);
+    }
 }
 
 void ComputerTurns::statBoardOpening(QDialog& board)
 {
-    if (!m_stepping || !onlyComputersSeated())
+    if (!m_closesOnItsOwn)
         return;
-    m_boardCloser.disconnect();
-    connect(&m_boardCloser, &QTimer::timeout, this, [this, &board] { closeBoard(board); });
-    connect(&board, &QDialog::finished, &m_boardCloser, &QTimer::stop, Qt::UniqueConnection);
+    if (m_statBoard != &board) {
+        m_statBoard = &board;
+        m_statBoardBlock = std::make_unique<WindowBlock>(board, [this] {
+            if (m_closeWhenFreed)
+                closeBoard();
+        });
+        connect(&board, &QDialog::finished, this, [this] {
+            m_boardCloser.stop();
+            m_closeWhenFreed = false;
+        });
+    }
     m_boardCloser.start(statBoardInterval(m_speed));
 }
 
-void ComputerTurns::closeBoard(QDialog& board)
+void ComputerTurns::closeBoard()
 {
-    // A message over the board is a person's to read.
-    if (QApplication::activeModalWidget() != &board) {
-        m_boardCloser.start(LookAgainInterval);
+    m_closeWhenFreed = false;
+    if (!m_statBoard)
         return;
-    }
-    board.reject();
+    // A message over the board is a person's to read: the board closes once it is.
+    if (m_statBoardBlock->blocked())
+        m_closeWhenFreed = true;
+    else
+        m_statBoard->reject();
 }
 
 } // namespace tumbo

@@ -35,10 +35,8 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
         PickforPlay1Click(m_form2, m_form1, m_game);
         followPlay();
     };
-    commands.statBoard = [this] {
-        m_computerTurns.statBoardOpening(m_form4);
-        DisplayStatBoardClick(m_form4, m_game);
-    };
+    commands.statBoard = [this] { DisplayStatBoardClick(m_form4, m_game); };
+    commands.moveTaken = [this](const MoveOutcome& outcome) { m_columnEnd.moveTaken(outcome); };
     commands.scoreHistory = [this] { ScoreHistory1Click(m_scoreHistory, m_game); };
     commands.howToPlay = [this] { m_howToPlay.showRules(); };
     commands.about = [this] { m_aboutBox.AboutClick(m_version); };
@@ -63,6 +61,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
     m_computerTurns.setSpeed(speed);
 
     QObject::connect(&m_form1, &TForm1::played, &m_coach, [this] { followPlay(); });
+    QObject::connect(&m_computerTurns, &ComputerTurns::played, &m_coach, [this] { followPlay(); });
     m_coach.setPlaySource([this] { return strategy::playOf(m_game); });
     QObject::connect(&m_coach, &CoachWindow::rerollsAdvised, &m_form1,
                      &TForm1::markDiceToRollAgain);
@@ -95,6 +94,12 @@ void Program::followPlay()
         if (completed != 0 && m_coach.isVisible())
             m_coach.showReview(playerIn(completed), m_decisions.decisions(completed));
     }
+}
+
+void Program::showColumnStatBoard()
+{
+    m_computerTurns.statBoardOpening(m_form4);
+    DisplayStatBoardClick(m_form4, m_game);
 }
 
 // The last column completed, or before any has the seat at play, so far.

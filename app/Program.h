@@ -3,6 +3,7 @@
 
 #include "CoachTable.h"
 #include "CoachWindow.h"
+#include "ColumnEnd.h"
 #include "ComputerPolicies.h"
 #include "ComputerTurns.h"
 #include "DecisionLog.h"
@@ -49,6 +50,8 @@ private:
     // whether the window is open or not, since the review needs the whole game.
     void followPlay();
     void showReview();
+    // The stat board of the column just completed, before the next seat's turn begins.
+    void showColumnStatBoard();
     QString playerIn(int seat) const;
     // The best computer player plays from the coach's table, made ready on its first turn.
     strategy::CoachParts coachParts();
@@ -75,7 +78,8 @@ private:
     strategy::DecisionLog m_decisions;
     int m_reviewed = 0; // the seat whose completed column the coach was last shown
     strategy::ComputerPolicies m_policies;
-    ComputerTurns m_computerTurns{m_game, m_form1, m_policies};
+    ColumnEnd m_columnEnd{m_game, [this] { showColumnStatBoard(); }};
+    ComputerTurns m_computerTurns{m_game, m_form1, m_policies, m_columnEnd};
     LazyHistoryChart m_scoreHistory;
     OnlineWindow m_online{&m_form1};
 };

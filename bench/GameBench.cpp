@@ -33,6 +33,9 @@ void playRandomTurn(Game& game, std::mt19937& choices)
         game.take(Move::doubler());
     const std::vector<BoardRow> free = enterableRows(game.seatPosition(seat));
     game.take(Move::enter(free[choices() % free.size()]));
+    // No stat board to show: the game goes on at once.
+    if (game.handOverDue())
+        game.take(Move::next());
 }
 
 void SixSeatGames(benchmark::State& benchState)
@@ -54,7 +57,7 @@ void SixSeatGames(benchmark::State& benchState)
     long long turns = 0;
     for (auto _ : benchState) {
         game.NewGame();
-        while (!game.state().GameIdle) {
+        while (game.playArea().rollDice != RollDiceState::GameOver) {
             playRandomTurn(game, choices);
             ++turns;
         }

@@ -31,7 +31,6 @@ public:
     void focusFocusHolder() override {}
     void setNewGameEnabled(bool) override {}
     void setPickForPlayEnabled(bool) override {}
-    void showStatBoard() override {}
     bool ask(Question) override { return true; }
     void showError(const Failure&) override {}
     void showAbandonStopped(const AbandonStopped&) override {}

@@ -86,6 +86,16 @@ public:
     bool columnComplete(int seat) const;
     // The current seat's complete column, while its record could not be written.
     const std::optional<WaitingRecord>& waitingRecord() const { return m_waitingRecord; }
+    // A column completed and went on file: the game waits for the move next, taken once the
+    // stat board has been shown, to go on to the next seat or to the game over.
+    bool handOverDue() const { return m_handOverDue; }
+    // The seat whose turn takes moves now, or 0: none between games, at the game over, while a
+    // completed column waits for the hand-over, or for its record, which only a person's Roll
+    // Dice tries again (a computer would only fail the same way).
+    int seatToPlay() const;
+    // The move being taken, until take() returns it, its listeners heard; for the view, to tell
+    // what its changes are.
+    const Move* moveUnderWay() const { return m_move; }
 
     // What the other windows change in the play area, through the game like every other change.
     // Players, Pick for Play: withheld while the roster is empty, offered once it is written.
@@ -98,11 +108,15 @@ public:
     Result<std::string> SeatAverageText(int seat) const;
 
 private:
+    void apply(const Move& move);
     void tell(const Move& move, const MoveOutcome& outcome);
     void refuse(Refusal why);
     void showError(const Failure& failure);
     void pickDie(int die);
     void rollOrRetry();
+    void handOver();
+    // After a turn: the next seat whose column is not complete begins, or the game is over.
+    void beginNextTurn(int after);
     void enterInRow(BoardRow row);
     void newGame(bool abandon);
     void seatAndStart(const std::vector<std::string>& names);
@@ -146,7 +160,9 @@ private:
     PlayArea m_playArea;
     OneBased<bool, MaxSeats> m_recorded; // the seat's game is on file
     std::optional<WaitingRecord> m_waitingRecord;
-    MoveOutcome* m_outcome = nullptr; // the outcome of the move being taken
+    bool m_handOverDue = false;
+    const Move* m_move = nullptr;     // the move being taken
+    MoveOutcome* m_outcome = nullptr; // its outcome
     std::vector<MoveListener> m_listeners;
 };
 

@@ -7,22 +7,19 @@ namespace tumbo {
 
 namespace {
 
-// Holds the outcome being written while a move runs; a move taken inside another (from a
-// dialog the first one opened) writes its own.
-class OutcomeScope
+// Holds what is being written while a move runs; a move taken inside another (from a dialog
+// the first one opened) writes its own.
+template <typename T> class Scope
 {
 public:
-    OutcomeScope(MoveOutcome*& current, MoveOutcome& outcome) : m_current(current), m_outer(current)
-    {
-        m_current = &outcome;
-    }
-    ~OutcomeScope() { m_current = m_outer; }
-    OutcomeScope(const OutcomeScope&) = delete;
-    OutcomeScope& operator=(const OutcomeScope&) = delete;
+    Scope(T*& current, T& value) : m_current(current), m_outer(current) { m_current = &value; }
+    ~Scope() { m_current = m_outer; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
 
 private:
-    MoveOutcome*& m_current;
-    MoveOutcome* m_outer;
+    T*& m_current;
+    T* m_outer;
 };
 
 } // namespace
@@ -30,30 +27,10 @@ private:
 MoveOutcome Game::take(const Move& move)
 {
     MoveOutcome outcome;
-    const OutcomeScope scope(m_outcome, outcome);
-    switch (move.kind) {
-    case Move::Kind::Pick:
-        pickDie(move.die);
-        break;
-    case Move::Kind::Unpick:
-        refuse(Refusal::PickIsFinal);
-        break;
-    case Move::Kind::Roll:
-        rollOrRetry();
-        break;
-    case Move::Kind::Double:
-        m_state.DoublerPending = !m_state.DoublerPending;
-        setDoubler(m_state.DoublerPending ? DoublerState::Pending : DoublerState::Ready);
-        break;
-    case Move::Kind::Enter:
-        enterInRow(move.row);
-        break;
-    case Move::Kind::New:
-        newGame(move.abandon);
-        break;
-    case Move::Kind::Players:
-        seatAndStart(move.names);
-        break;
+    const Scope<const Move> moving(m_move, move);
+    {
+        const Scope<MoveOutcome> scope(m_outcome, outcome);
+        apply(move);
     }
     tell(move, outcome);
     return outcome;
@@ -70,15 +47,50 @@ void Game::tell(const Move& move, const MoveOutcome& outcome)
 void Game::NewGame()
 {
     MoveOutcome outcome;
+    const auto first = m_state.PlayerName.begin();
+    const Move picked = Move::players({first, first + m_state.SeatCount});
+    const Scope<const Move> moving(m_move, picked);
     {
-        const OutcomeScope scope(m_outcome, outcome);
+        const Scope<MoveOutcome> scope(m_outcome, outcome);
         if (m_state.SeatCount == 0)
             refuse(Refusal::NoPlayers);
         else
             startGame();
     }
-    const auto first = m_state.PlayerName.begin();
-    tell(Move::players({first, first + m_state.SeatCount}), outcome);
+    tell(picked, outcome);
+}
+
+void Game::apply(const Move& move)
+{
+    switch (move.kind) {
+    case Move::Kind::Pick:
+        pickDie(move.die);
+        break;
+    case Move::Kind::Unpick:
+        refuse(Refusal::PickIsFinal);
+        break;
+    case Move::Kind::Roll:
+        rollOrRetry();
+        break;
+    case Move::Kind::Double:
+        if (m_handOverDue)
+            return refuse(Refusal::NoTurn);
+        m_state.DoublerPending = !m_state.DoublerPending;
+        setDoubler(m_state.DoublerPending ? DoublerState::Pending : DoublerState::Ready);
+        break;
+    case Move::Kind::Enter:
+        enterInRow(move.row);
+        break;
+    case Move::Kind::New:
+        newGame(move.abandon);
+        break;
+    case Move::Kind::Players:
+        seatAndStart(move.names);
+        break;
+    case Move::Kind::Next:
+        handOver();
+        break;
+    }
 }
 
 void Game::refuse(Refusal why)
@@ -101,6 +113,8 @@ void Game::pickDie(int die)
         return refuse(Refusal::NoSuchDie);
     if (m_waitingRecord)
         return refuse(Refusal::WaitingForRecord);
+    if (m_handOverDue)
+        return refuse(Refusal::NoTurn);
     if (!m_playArea.rollDiceEnabled)
         return refuse(m_playArea.rollDice == RollDiceState::ToBoard ? Refusal::NoRollsLeft
                                                                     : Refusal::NoTurn);
@@ -114,6 +128,8 @@ void Game::rollOrRetry()
     // While a completed column waits for its record, the button tries the record again.
     if (m_waitingRecord)
         return NextTurn();
+    if (m_handOverDue)
+        return refuse(Refusal::NoTurn);
     if (!m_playArea.rollDiceEnabled)
         return refuse(m_playArea.rollDice == RollDiceState::ToBoard ? Refusal::NoRollsLeft
                                                                     : Refusal::NoTurn);

@@ -38,6 +38,7 @@ void Game::startGameWith(const std::vector<std::string>& averages)
         m_outcome->gameStarted = true;
     m_state.RollCount = 0;
     m_recorded.fill(false);
+    m_handOverDue = false;
     setWaitingRecord(std::nullopt);
     for (int seat = 1; seat <= MaxSeats; ++seat) {
         m_state.YouMissSounded[seat] = false;
@@ -78,28 +79,42 @@ void Game::NextTurn()
 {
     const int seat = m_state.CurrentSeat;
     m_state.GameIdle = columnComplete(seat);
-    if (m_state.GameIdle) {
-        if (!m_recorded[seat]) {
-            const Status recorded = AppendHistoryRecord(m_state.RowScores[seat][BoardRow::Grand]);
-            if (!recorded.ok()) {
-                if (m_outcome != nullptr)
-                    m_outcome->columnComplete = ColumnComplete{seat, false};
-                holdForRecord(seat, recorded.error());
-                showError(recorded.error());
-                return;
-            }
-            m_recorded[seat] = true;
+    if (!m_state.GameIdle)
+        return beginNextTurn(seat);
+    if (!m_recorded[seat]) {
+        const Status recorded = AppendHistoryRecord(m_state.RowScores[seat][BoardRow::Grand]);
+        if (!recorded.ok()) {
+            if (m_outcome != nullptr)
+                m_outcome->columnComplete = ColumnComplete{seat, false};
+            holdForRecord(seat, recorded.error());
+            showError(recorded.error());
+            return;
         }
-        setWaitingRecord(std::nullopt);
-        if (m_outcome != nullptr)
-            m_outcome->columnComplete = ColumnComplete{seat, true};
-        if (!m_state.DoublerUsed[seat])
-            play(sound::NeverDoubled);
-        m_view.showStatBoard();
+        m_recorded[seat] = true;
     }
+    setWaitingRecord(std::nullopt);
+    if (m_outcome != nullptr)
+        m_outcome->columnComplete = ColumnComplete{seat, true};
+    if (!m_state.DoublerUsed[seat])
+        play(sound::NeverDoubled);
+    // The stat board comes next, opened by whoever shows the game; the next seat's turn waits
+    // for it.
+    m_handOverDue = true;
+}
+
+void Game::handOver()
+{
+    if (!m_handOverDue)
+        return refuse(Refusal::NothingToHandOver);
+    m_handOverDue = false;
+    beginNextTurn(m_state.CurrentSeat);
+}
+
+void Game::beginNextTurn(int after)
+{
     // A seat whose column is complete plays no more, even when a bonus
     // filled its Tumbo cell early; the game ends when every column is.
-    const int next = nextSeatToPlay(position(), seat);
+    const int next = nextSeatToPlay(position(), after);
     if (next == 0) {
         gameOver();
         return;
@@ -109,6 +124,15 @@ void Game::NextTurn()
     ActivateSeat(next);
     ResetRollFlags();
     RollDice();
+}
+
+int Game::seatToPlay() const
+{
+    const int seat = m_state.CurrentSeat;
+    if (m_state.GameIdle || m_handOverDue || m_waitingRecord || seat < 1 ||
+        seat > m_state.SeatCount || columnComplete(seat))
+        return 0;
+    return seat;
 }
 
 // The game is not over while a completed column is off file: New and closing still ask, and an

@@ -76,7 +76,6 @@ public:
     virtual void setPickForPlayEnabled(bool enabled) = 0;
 
     // Modal: each returns when the user has closed it.
-    virtual void showStatBoard() = 0;
     // True when the user answers Yes.
     virtual bool ask(Question question) = 0;
     virtual void showError(const Failure& failure) = 0;

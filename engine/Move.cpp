@@ -11,8 +11,8 @@ namespace tumbo {
 
 namespace {
 
-constexpr std::array<const char*, 7> Words = {"pick",  "unpick", "roll",   "double",
-                                              "enter", "new",    "players"};
+constexpr std::array<const char*, 8> Words = {"pick",  "unpick", "roll",    "double",
+                                              "enter", "new",    "players", "next"};
 
 constexpr const char* HexDigits = "0123456789ABCDEF";
 
@@ -143,6 +143,7 @@ std::string moveText(const Move& move)
         return text + ' ' + std::to_string(move.die);
     case Move::Kind::Roll:
     case Move::Kind::Double:
+    case Move::Kind::Next:
         return text;
     case Move::Kind::Enter:
         return text + ' ' + rowInfo(move.row).suffix;
@@ -181,7 +182,8 @@ ParsedMove parseMove(std::string_view text)
         }
         return parsed(std::move(move));
     }
-    const bool takesArgument = move.kind != Move::Kind::Roll && move.kind != Move::Kind::Double;
+    const bool takesArgument = move.kind != Move::Kind::Roll && move.kind != Move::Kind::Double &&
+                               move.kind != Move::Kind::Next;
     const std::size_t wanted = takesArgument ? 2 : 1;
     if (words.size() < wanted)
         return failed(MoveTextError::MissingArgument);

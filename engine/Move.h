@@ -24,6 +24,8 @@ namespace tumbo {
 //   players NAME... a pick of players in seat order, at most six; each name is UTF-8 of 1 to
 //                   10 characters with "%", space and control bytes written as "%" and two
 //                   upper-case hex digits
+//   next            hand the game on after a column completes: the next seat's turn, or the
+//                   game over after the last column
 //
 // The form goes into files and onto the network: words and rows keep their spelling.
 struct Move
@@ -37,6 +39,7 @@ struct Move
         Enter,
         New,
         Players,
+        Next,
     };
 
     Kind kind = Kind::Roll;
@@ -51,6 +54,7 @@ struct Move
     static Move doubler() { return {Kind::Double, 0, BoardRow::Ones, false, {}}; }
     static Move enter(BoardRow row) { return {Kind::Enter, 0, row, false, {}}; }
     static Move newGame(bool abandon) { return {Kind::New, 0, BoardRow::Ones, abandon, {}}; }
+    static Move next() { return {Kind::Next, 0, BoardRow::Ones, false, {}}; }
     // The names as the Pick Players boxes hold them: the first six boxes, empty ones dropped,
     // each cut to a player name's length.
     static Move players(const std::vector<std::string>& boxes);

@@ -12,16 +12,18 @@ namespace tumbo {
 // Why the game did not take a move; nothing of the game changed.
 enum class Refusal
 {
-    NoTurn,           // no turn is under way: before the first game, between games, game over
-    NoSuchDie,        // a die number outside 1..DieCount
-    NotARow,          // a total row, which takes no entries
-    CellUsed,         // the cell holds an entry of this game
-    NoDumpersLeft,    // the Dumper row after the seat's three dumpers
-    NoRollsLeft,      // the turn's three rolls are made: the dice go on the board
-    PickIsFinal,      // a picked die is rolled by the next roll; it cannot be taken back
-    WaitingForRecord, // a complete column's record is not on file yet: Roll Dice tries again
-    NoPlayers,        // no seat is taken
-    Declined,         // New while a game runs, answered No: the game goes on
+    NoTurn,            // no turn is under way: before the first game, between games, game over,
+                       // and from a column's completion to the hand-over
+    NothingToHandOver, // next while no completed column waits to hand the game on
+    NoSuchDie,         // a die number outside 1..DieCount
+    NotARow,           // a total row, which takes no entries
+    CellUsed,          // the cell holds an entry of this game
+    NoDumpersLeft,     // the Dumper row after the seat's three dumpers
+    NoRollsLeft,       // the turn's three rolls are made: the dice go on the board
+    PickIsFinal,       // a picked die is rolled by the next roll; it cannot be taken back
+    WaitingForRecord,  // a complete column's record is not on file yet: Roll Dice tries again
+    NoPlayers,         // no seat is taken
+    Declined,          // New while a game runs, answered No: the game goes on
 };
 
 // One die as it fell: its number 1..DieCount, face 1..6 and colour (Green or Pink).
@@ -62,8 +64,10 @@ struct ColumnComplete
     bool operator==(const ColumnComplete&) const = default;
 };
 
-// What a move did, in the order it happened: an entry, the column it completed, then the game
-// over or the next seat's first roll. A New or a pick of players starts a game with its roll.
+// What a move did, in the order it happened: an entry, and the column it completed or the next
+// seat's first roll. A completed column stops the move: the stat board is the program's to
+// show, and the hand-over (next) brings the next seat's first roll or the game over. A New or a
+// pick of players starts a game with its roll.
 struct MoveOutcome
 {
     std::optional<Refusal> refused;

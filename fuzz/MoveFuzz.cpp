@@ -20,7 +20,7 @@ namespace {
 tumbo::Move moveOf(FuzzedDataProvider& input)
 {
     using tumbo::Move;
-    switch (input.ConsumeIntegralInRange<int>(0, 6)) {
+    switch (input.ConsumeIntegralInRange<int>(0, 7)) {
     case 0:
         return Move::pick(input.ConsumeIntegralInRange<int>(1, tumbo::DieCount));
     case 1:
@@ -38,6 +38,8 @@ tumbo::Move moveOf(FuzzedDataProvider& input)
     }
     case 5:
         return Move::newGame(input.ConsumeBool());
+    case 6:
+        return Move::next();
     default: {
         std::vector<std::string> boxes(input.ConsumeIntegralInRange<std::size_t>(0, 8));
         for (std::string& box : boxes)

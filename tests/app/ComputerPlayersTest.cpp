@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -62,6 +63,68 @@ public:
 
 private:
     QTimer m_timer;
+};
+
+// What the game and the stat board did, in order: "column 2" (a column complete and on file),
+// "board for Cubby" as it shows, "board closed", then "turn 3" (the next seat's first roll) or
+// "game over".
+class PlayOrder
+{
+public:
+    PlayOrder(Game& game, TForm4& board) : m_log(std::make_shared<Log>())
+    {
+        game.listen([log = m_log](const Move& move, const MoveOutcome& outcome) {
+            if (outcome.columnComplete && outcome.columnComplete->onFile)
+                log->events << QStringLiteral("column %1").arg(outcome.columnComplete->seat);
+            const bool turnBegins = move.kind == Move::Kind::Enter || move.kind == Move::Kind::Next;
+            if (turnBegins && !outcome.rolls.empty())
+                log->events << QStringLiteral("turn %1").arg(outcome.rolls.front().seat);
+            if (outcome.winners)
+                log->events << QStringLiteral("game over");
+        });
+        QObject::connect(&board, &TForm4::figuresShown, &m_context, [this, &game, &board] {
+            m_log->events << QStringLiteral("board for ") +
+                                 find<QLabel>(&board, QStringLiteral("lblPlayer"))->text();
+            if (game.moveUnderWay() != nullptr)
+                ++m_log->insideAMove;
+        });
+        QObject::connect(&board, &QDialog::finished, &m_context,
+                         [this] { m_log->events << QStringLiteral("board closed"); });
+    }
+
+    const QStringList& events() const { return m_log->events; }
+    int boardsInsideAMove() const { return m_log->insideAMove; }
+
+    // Each column complete is followed by its board, shown and closed, and only then by the
+    // next seat's first roll or the game over; the columns in the order they completed.
+    QStringList columnsInOrder() const
+    {
+        QStringList columns;
+        const QStringList& e = m_log->events;
+        for (qsizetype i = 0; i < e.size(); ++i) {
+            if (!e[i].startsWith(QStringLiteral("column ")))
+                continue;
+            columns << e[i].mid(7);
+            if (i + 3 >= e.size() || !e[i + 1].startsWith(QStringLiteral("board for ")) ||
+                e[i + 2] != QStringLiteral("board closed") ||
+                !(e[i + 3].startsWith(QStringLiteral("turn ")) ||
+                  e[i + 3] == QStringLiteral("game over"))) {
+                qWarning() << "out of order after" << e[i] << ":" << e.mid(i, 4);
+                return {};
+            }
+        }
+        return columns;
+    }
+
+private:
+    struct Log
+    {
+        QStringList events;
+        int insideAMove = 0;
+    };
+    // The game outlives the test's look at it: its listener keeps the log alive.
+    std::shared_ptr<Log> m_log;
+    QObject m_context;
 };
 
 } // namespace
@@ -187,6 +250,7 @@ private slots:
         for (const QString& name : seats)
             names.push_back(name.toStdString());
         StatBoardCloser boards;
+        PlayOrder order(game(), *find<TForm4>(&form(), QStringLiteral("Form4")));
         seat(names);
 
         while (!gameOver()) {
@@ -207,6 +271,12 @@ private slots:
         shownFor.sort();
         seats.sort();
         QCOMPARE(shownFor, seats);
+        // The person's column and the computers' alike: the board, then the next turn.
+        QStringList columns = order.columnsInOrder();
+        QVERIFY(columns.contains(QStringLiteral("1")));
+        columns.sort();
+        QCOMPARE(columns.size(), seats.size());
+        QCOMPARE(order.boardsInsideAMove(), 0);
         for (int seat = 1; seat <= static_cast<int>(names.size()); ++seat) {
             QVERIFY(game().columnComplete(seat));
             QCOMPARE(historyOf(names[seat - 1]),
@@ -216,18 +286,43 @@ private slots:
                  "the computers' dice roll with their sound");
     }
 
+    // Each stat board opens once the move that completed its column is over, and the program
+    // closes it before the next seat's turn begins.
     void aGameOfComputersAlonePlaysItselfToTheEnd()
     {
         startProgram("instant");
         auto* board = find<TForm4>(&form(), QStringLiteral("Form4"));
         QSignalSpy boardsShown(board, &TForm4::figuresShown);
+        PlayOrder order(game(), *board);
         seat({"Cubby", "Rollo"});
         QVERIFY(form().boardHeld());
         QTRY_VERIFY_WITH_TIMEOUT(gameOver(), 60000);
         QCOMPARE(boardsShown.count(), 2);
         QVERIFY(!board->isVisible());
+        QCOMPARE(order.columnsInOrder().size(), 2);
+        QCOMPARE(order.boardsInsideAMove(), 0);
+        QCOMPARE(order.events().last(), QStringLiteral("game over"));
         QCOMPARE(historyOf("Cubby"), historyLine(state().RowScores[1][BoardRow::Grand]));
         QCOMPARE(historyOf("Rollo"), historyLine(state().RowScores[2][BoardRow::Grand]));
+    }
+
+    // Any window over the board, a question, a message or another dialog, holds the computers'
+    // steps until it closes; then play goes on by itself.
+    void aDialogOverTheBoardHoldsTheComputersUntilItCloses()
+    {
+        startProgram("instant");
+        seat({"Cubby", "Rollo"});
+        QDialog dialog(&form());
+        bool held = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            const GamePosition opened = game().position();
+            QTest::qWait(300);
+            held = game().position() == opened;
+            dialog.accept();
+        });
+        dialog.exec();
+        QVERIFY(held);
+        QTRY_VERIFY_WITH_TIMEOUT(gameOver(), 60000);
     }
 
     void newOrExitInAComputersTurn_data()

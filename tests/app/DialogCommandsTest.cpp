@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DialogCommands.h"
+#include "ColumnEnd.h"
 #include "Controls.h"
 #include "ModalHelpers.h"
 #include "OnlineWindow.h"
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<WindowHarness> m_window;
     QPointer<TForm3> m_addPlayers;
     QPointer<TForm4> m_board;
+    std::unique_ptr<ColumnEnd> m_columnEnd;
     // The dumpers-left count while the stat board was up: shown, and as the game records it.
     bool m_dumpersLeftBehind = false;
     bool m_dumpersLeftRecorded = false;
@@ -89,12 +91,21 @@ private slots:
         QVERIFY(m_window->showExposed());
         m_addPlayers = m_window->adopt(new TForm3(&m_window->form()));
         m_board = m_window->adopt(new TForm4(m_window->sounds(), &m_window->form()));
+        m_columnEnd = std::make_unique<ColumnEnd>(
+            game(), [this] { DisplayStatBoardClick(*m_board, game()); });
         TForm1::Commands commands;
         commands.statBoard = [this] { DisplayStatBoardClick(*m_board, game()); };
+        commands.moveTaken = [this](const MoveOutcome& outcome) {
+            m_columnEnd->moveTaken(outcome);
+        };
         m_window->form().setCommands(commands);
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_columnEnd.reset();
+        m_window.reset();
+    }
 
     void thePickIsOfferedAsTheGameRecordsIt_data()
     {

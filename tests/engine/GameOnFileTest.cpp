@@ -196,6 +196,7 @@ TEST_F(WaitingRecord, leavesNoWayIntoATurnAndRollDiceTriesTheRecordAgain)
     std::filesystem::remove("Ann.DAT");
     view.clear();
     game.btnRollDiceClick();
+    handOver();
     EXPECT_TRUE(errors().empty());
     EXPECT_EQ(std::vector<std::string>{"none"}, view.entriesAfter("record waiting: "));
     EXPECT_FALSE(game.waitingRecord().has_value());

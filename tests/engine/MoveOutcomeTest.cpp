@@ -43,14 +43,17 @@ protected:
         return game.take(Move::enter(row));
     }
 
-    // The seats fill their twelve categories, then spend their dumpers, round by round.
+    // The seats fill their twelve categories, then spend their dumpers, round by round; a
+    // completed column is handed on.
     MoveOutcome playRounds(int seats, int rounds, const std::string& diceText = "65432 gpgpg")
     {
         MoveOutcome last;
         for (int round = 0; round < rounds; ++round) {
             const BoardRow row = round < 12 ? CategoryRows[round] : BoardRow::Dumper;
-            for (int seat = 1; seat <= seats; ++seat)
+            for (int seat = 1; seat <= seats; ++seat) {
                 last = playTurn(row, diceText);
+                handOver();
+            }
         }
         return last;
     }
@@ -109,22 +112,51 @@ TEST_F(MoveOutcomes, anEntryTellsItsPointsAndBonusAndTheNextSeatsFirstRoll)
     EXPECT_EQ((Entered{2, BoardRow::Dumper, 20, 0, false}), *dumper.entered);
 }
 
-TEST_F(MoveOutcomes, theLastColumnTellsItsRecordAndTheWinners)
+TEST_F(MoveOutcomes, aCompletedColumnStopsItsMoveAndTheHandOverBeginsTheNextTurn)
 {
     start({"Ann", "Bob"});
-    const MoveOutcome annDone = [&] {
-        playRounds(2, 14);
-        return playTurn(BoardRow::Dumper, "65432 gpgpg");
-    }();
+    playRounds(2, 14);
+    view.clear();
+    const MoveOutcome annDone = playTurn(BoardRow::Dumper, "65432 gpgpg");
     EXPECT_EQ((ColumnComplete{1, true}), annDone.columnComplete);
     EXPECT_FALSE(annDone.winners);
-    EXPECT_EQ(1u, annDone.rolls.size()) << "Bob's last turn begins";
+    EXPECT_TRUE(annDone.rolls.empty()) << "no turn begins";
+    EXPECT_EQ("sound YFTUYD.wav", view.log.back()) << "the column's last word; no turn begins";
+    EXPECT_TRUE(game.handOverDue());
+    EXPECT_EQ(0, game.seatToPlay());
+    EXPECT_EQ(1, state().CurrentSeat);
+    EXPECT_EQ(historyLine(score(1, BoardRow::Grand)), readFile("Ann.DAT"))
+        << "on file before the stat board shows it";
 
+    view.clear();
+    const MoveOutcome handedOn = take("next");
+    EXPECT_FALSE(handedOn.refused);
+    EXPECT_FALSE(handedOn.columnComplete);
+    ASSERT_EQ(1u, handedOn.rolls.size()) << "Bob's last turn begins with its roll";
+    EXPECT_EQ(2, handedOn.rolls[0].seat);
+    EXPECT_EQ(std::vector<std::string>{"Bob"}, view.entriesAfter("current player: "));
+    EXPECT_FALSE(game.handOverDue());
+    EXPECT_EQ(2, game.seatToPlay());
+    EXPECT_EQ(Refusal::NothingToHandOver, take("next").refused);
+}
+
+TEST_F(MoveOutcomes, theLastColumnTellsItsRecordAndTheHandOverTheWinners)
+{
+    start({"Ann", "Bob"});
+    playRounds(2, 14);
+    playTurn(BoardRow::Dumper, "65432 gpgpg");
+    handOver();
     const MoveOutcome bobDone = playTurn(BoardRow::Dumper, "65432 gpgpg");
     EXPECT_EQ((ColumnComplete{2, true}), bobDone.columnComplete);
-    EXPECT_EQ(std::vector<int>({1, 2}), bobDone.winners) << "a tie has two winners";
-    EXPECT_TRUE(bobDone.rolls.empty());
+    EXPECT_FALSE(bobDone.winners) << "not before the stat board";
+    EXPECT_NE(RollDiceState::GameOver, game.playArea().rollDice);
+
+    const MoveOutcome over = take("next");
+    EXPECT_EQ(std::vector<int>({1, 2}), over.winners) << "a tie has two winners";
+    EXPECT_TRUE(over.rolls.empty());
+    EXPECT_EQ(RollDiceState::GameOver, game.playArea().rollDice);
     EXPECT_EQ(Refusal::NoTurn, take("enter Ones").refused);
+    EXPECT_EQ(Refusal::NothingToHandOver, take("next").refused);
 }
 
 TEST_F(MoveOutcomes, aColumnWhoseRecordCannotBeWrittenSaysSoAndRollDiceTriesAgain)
@@ -137,13 +169,16 @@ TEST_F(MoveOutcomes, aColumnWhoseRecordCannotBeWrittenSaysSoAndRollDiceTriesAgai
     EXPECT_EQ((ColumnComplete{1, false}), held.columnComplete);
     EXPECT_TRUE(held.failure.has_value());
     EXPECT_FALSE(held.winners);
+    EXPECT_FALSE(game.handOverDue()) << "no stat board for a column off file";
     EXPECT_EQ(Refusal::WaitingForRecord, take("pick 1").refused);
+    EXPECT_EQ(Refusal::NothingToHandOver, take("next").refused);
 
     std::filesystem::remove("Ann.DAT");
     const MoveOutcome retried = take("roll");
     EXPECT_EQ((ColumnComplete{1, true}), retried.columnComplete);
-    EXPECT_EQ(std::vector<int>{1}, retried.winners);
+    EXPECT_TRUE(game.handOverDue());
     EXPECT_EQ(historyLine(score(1, BoardRow::Grand)), readFile("Ann.DAT"));
+    EXPECT_EQ(std::vector<int>{1}, take("next").winners);
 }
 
 TEST_F(MoveOutcomes, newAnsweredYesRecordsEverySeatAndStartsAgain)
@@ -171,6 +206,7 @@ enum class Moment
     CellUsed,
     DumpersSpent,
     NoSeats,
+    HandOverDue, // Ann's column is complete, Bob's is not
 };
 
 struct RefusedCase
@@ -210,6 +246,11 @@ protected:
             start({"Ann"});
             for (int turn = 0; turn < DumpersPerGame; ++turn)
                 playTurn(BoardRow::Dumper, "65432 gpgpg");
+            return;
+        case Moment::HandOverDue:
+            start({"Ann", "Bob"});
+            playRounds(2, 14);
+            playTurn(BoardRow::Dumper, "65432 gpgpg");
             return;
         }
     }
@@ -251,7 +292,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a used cell", Moment::CellUsed, "enter FH", Refusal::CellUsed, true},
         RefusedCase{"a fourth dumper", Moment::DumpersSpent, "enter Dumper", Refusal::NoDumpersLeft,
                     true},
-        RefusedCase{"new answered no", Moment::TurnBegun, "new no", Refusal::Declined, false}),
+        RefusedCase{"new answered no", Moment::TurnBegun, "new no", Refusal::Declined, false},
+        RefusedCase{"a hand-over before any game", Moment::NoGameYet, "next",
+                    Refusal::NothingToHandOver, false},
+        RefusedCase{"a hand-over within a turn", Moment::TurnBegun, "next",
+                    Refusal::NothingToHandOver, false},
+        RefusedCase{"a roll before the hand-over", Moment::HandOverDue, "roll", Refusal::NoTurn,
+                    false},
+        RefusedCase{"a pick before the hand-over", Moment::HandOverDue, "pick 3", Refusal::NoTurn,
+                    false},
+        RefusedCase{"DOUBLE before the hand-over", Moment::HandOverDue, "double", Refusal::NoTurn,
+                    false},
+        RefusedCase{"an entry before the hand-over", Moment::HandOverDue, "enter Ones",
+                    Refusal::NoTurn, false}),
     sentence<RefusedCase>);
 
 TEST_F(MoveOutcomes, aPickOfNobodyEmptiesTheSeatsAndStartsNothing)

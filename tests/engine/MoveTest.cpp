@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenMove{"an entry in the dumper row", Move::enter(BoardRow::Dumper), "enter Dumper"},
         WrittenMove{"new answering yes", Move::newGame(true), "new yes"},
         WrittenMove{"new answering no", Move::newGame(false), "new no"},
+        WrittenMove{"the hand-over after a column", Move::next(), "next"},
         WrittenMove{"a pick of no players", Move::players({}), "players"},
         WrittenMove{"a pick of players", Move::players({"Ann", "Bob"}), "players Ann Bob"},
         WrittenMove{"names with spaces and percent signs", Move::players({"Ann Lee", "100%"}),
@@ -85,6 +86,7 @@ TEST(MoveComparison, movesDifferInEveryField)
     EXPECT_NE(Move::pick(1), Move::unpick(1));
     EXPECT_NE(Move::enter(BoardRow::Ones), Move::enter(BoardRow::Twos));
     EXPECT_NE(Move::newGame(true), Move::newGame(false));
+    EXPECT_NE(Move::next(), Move::roll());
     EXPECT_NE(Move::players({"Ann"}), Move::players({"Ann", "Bob"}));
     EXPECT_EQ(Move::players({"Ann", "", "Bob"}), Move::players({"Ann", "Bob"}));
 }
@@ -118,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"a trailing space", "roll ", MoveTextError::ExtraText},
                       BadText{"a doubled space", "pick  1", MoveTextError::ExtraText},
                       BadText{"two dice", "pick 1 2", MoveTextError::ExtraText},
+                      BadText{"a hand-over with a seat", "next 2", MoveTextError::ExtraText},
                       BadText{"a pick without its die", "pick", MoveTextError::MissingArgument},
                       BadText{"an entry without its row", "enter", MoveTextError::MissingArgument},
                       BadText{"new without its answer", "new", MoveTextError::MissingArgument},

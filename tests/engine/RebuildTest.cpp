@@ -30,6 +30,7 @@ struct Moment
     std::vector<std::string> board; // every cell and header of the six columns
     PlayArea playArea;
     std::optional<WaitingRecord> waiting;
+    bool handOverDue = false;
     std::map<std::string, std::string> files;
     std::size_t viewCalls = 0;
 
@@ -38,8 +39,9 @@ struct Moment
 
 Moment momentOf(const GameTable& table)
 {
-    return {table.game.position(),      table.boardTexts(), table.game.playArea(),
-            table.game.waitingRecord(), filesHere(),        table.view.log.size()};
+    return {table.game.position(),      table.boardTexts(),       table.game.playArea(),
+            table.game.waitingRecord(), table.game.handOverDue(), filesHere(),
+            table.view.log.size()};
 }
 
 // Before the record's move at a place, a history is swapped for a link that no record may be
@@ -136,6 +138,10 @@ private:
     Move nextMove(const Game& game)
     {
         const GameState& state = game.state();
+        // Mostly the game is handed on once a column is complete; now and then a hand-over
+        // comes when there is none to make, and is refused.
+        if (game.handOverDue() ? !chance(5) : chance(1))
+            return Move::next();
         if (state.SeatCount == 0 || (state.GameIdle && chance(30)))
             return seating();
         if (state.GameIdle || chance(1))
@@ -244,6 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {2, Refusal::CellUsed}},
         BrokenRecord{
             "a total row", changed(1, {Move::enter(BoardRow::Grand), {}}), {1, Refusal::NotARow}},
+        BrokenRecord{"a hand-over with no column complete",
+                     changed(1, {Move::next(), {}}),
+                     {1, Refusal::NothingToHandOver}},
         BrokenRecord{
             "draws missing", changed(1, {Move::enter(BoardRow::Ones), {6, 1}}), {1, std::nullopt}},
         BrokenRecord{"a draw too many",

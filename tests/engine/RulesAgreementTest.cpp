@@ -187,6 +187,7 @@ protected:
 
         view.clear();
         game.CellClicked(seat, row);
+        handOver(game, view);
         ++entriesChecked;
         for (const std::string& played : view.waitedSounds())
             seen.insert(played);

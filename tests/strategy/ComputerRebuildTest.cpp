@@ -36,10 +36,13 @@ TEST_P(ComputerRebuild, aGameOfComputersAndAPersonRebuildsFromItsRecord)
     // Ann plays as a beginner would; the computers by their own strengths.
     strategy::SeatPlayer beginners(beginner);
     strategy::SeatPlayer goodOnes(good);
-    while (!original.game.state().GameIdle) {
+    while (!original.game.state().GameIdle || original.game.handOverDue()) {
         const int seat = original.game.state().CurrentSeat;
         strategy::SeatPlayer& player = seat == 3 ? goodOnes : beginners;
-        const std::optional<Move> move = strategy::moveOf(player.next(original.game.position()));
+        // A completed column is handed on as the program does once its stat board closes.
+        const std::optional<Move> move =
+            original.game.handOverDue() ? Move::next()
+                                        : strategy::moveOf(player.next(original.game.position()));
         ASSERT_TRUE(move.has_value());
         const MoveOutcome outcome = original.game.take(*move);
         ASSERT_FALSE(outcome.refused) << moveText(*move);

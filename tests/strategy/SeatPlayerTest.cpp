@@ -149,9 +149,12 @@ TEST_P(ComputerGames, playToTheEndWithEveryColumnOnFile)
     }
     ASSERT_TRUE(game.SeatPlayers(names));
     game.NewGame();
-    playToTheEnd(game, [&](int seat) -> strategy::SeatPlayer& {
-        return players[static_cast<std::size_t>(seat - 1)];
-    });
+    playToTheEnd(
+        game,
+        [&](int seat) -> strategy::SeatPlayer& {
+            return players[static_cast<std::size_t>(seat - 1)];
+        },
+        [&] { view.showStatBoard(); });
 
     EXPECT_EQ(RollDiceState::GameOver, game.playArea().rollDice);
     for (int seat = 1; seat <= static_cast<int>(names.size()); ++seat) {

@@ -80,10 +80,11 @@ void TForm1::heard(const Move& move, const MoveOutcome& outcome)
 {
     // A row the rules keep from this seat is said, as a click on a used cell always was.
     if (move.kind == Move::Kind::Enter &&
-        (outcome.refused == Refusal::CellUsed || outcome.refused == Refusal::NoDumpersLeft)) {
+        (outcome.refused == Refusal::CellUsed || outcome.refused == Refusal::NoDumpersLeft))
         m_news.refused = move.row;
+    // The entry is said and previewed once it is whole, its totals written.
+    if (move.kind == Move::Kind::Enter)
         scheduleSettle();
-    }
 }
 
 bool TForm1::seatPlayers(const std::vector<std::string>& names)
@@ -115,10 +116,11 @@ void TForm1::setCellText(int seat, BoardRow row, const std::string& text)
     const QString shown = q(text);
     if (m_cells[seat][row]->text() != shown)
         m_cells[seat][row]->setText(shown);
-    if (m_entering == std::make_pair(seat, row) && !text.empty()) {
-        m_news.entered = m_entering;
-        m_entering.reset();
-    }
+    // The cell of the entry being made, whoever makes it.
+    const Move* move = m_game != nullptr ? m_game->moveUnderWay() : nullptr;
+    if (move != nullptr && move->kind == Move::Kind::Enter && move->row == row &&
+        seat == m_game->state().CurrentSeat && !text.empty())
+        m_news.entered = std::make_pair(seat, row);
     scheduleSettle();
 }
 
@@ -251,12 +253,6 @@ void TForm1::setPickForPlayEnabled(bool enabled)
     m_pickForPlay1->setEnabled(enabled);
 }
 
-void TForm1::showStatBoard()
-{
-    if (m_commands.statBoard)
-        m_commands.statBoard();
-}
-
 QString TForm1::questionText(Question question)
 {
     switch (question) {
@@ -285,18 +281,12 @@ void TForm1::showError(const Failure& failure)
 
 // --- events ---
 
-MoveOutcome TForm1::takeMove(const Move& move)
+void TForm1::takeMove(const Move& move)
 {
-    const bool entry = move.kind == Move::Kind::Enter;
-    if (entry)
-        m_entering = std::make_pair(int(m_game->state().CurrentSeat), move.row);
     const MoveOutcome outcome = m_game->take(move);
-    if (entry) {
-        m_entering.reset();
-        scheduleSettle();
-    }
+    if (m_commands.moveTaken)
+        m_commands.moveTaken(outcome);
     emit played();
-    return outcome;
 }
 
 void TForm1::btnRollDiceClick()

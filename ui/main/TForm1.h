@@ -58,6 +58,9 @@ public:
         std::function<void()> addPlayers;
         std::function<void()> pickForPlay;
         std::function<void()> statBoard;
+        // After a person's move at the board: what its outcome asks of the program, such as
+        // the stat board of a completed column and the hand-over to the next seat.
+        std::function<void(const MoveOutcome&)> moveTaken;
         std::function<void()> coach;
         std::function<void()> review;
         std::function<void()> scoreHistory;
@@ -76,10 +79,10 @@ public:
     // Whether the free cells of the seat to play preview what the dice would score there.
     void setScorePreview(bool on);
     // While held, a person's clicks and keys on the board do nothing: a computer is playing.
-    // The menus stay usable. A column waiting for its record is never held: only a person can
-    // move it on.
+    // The menus stay usable. Held only while a seat's turn takes moves: a column waiting for
+    // its record is a person's to move on.
     void setBoardHeld(bool held);
-    bool boardHeld() const { return m_boardHeld && !m_waitingRecord; }
+    bool boardHeld() const;
 
     // Seats the picked players and shows the controls a game needs.
     bool seatPlayers(const std::vector<std::string>& names);
@@ -121,17 +124,12 @@ private:
     void focusFocusHolder() override;
     void setNewGameEnabled(bool enabled) override;
     void setPickForPlayEnabled(bool enabled) override;
-    void showStatBoard() override;
     bool ask(Question question) override;
     void showError(const Failure& failure) override;
     void showAbandonStopped(const AbandonStopped& stopped) override;
     void showWaitingRecord(const std::optional<WaitingRecord>& waiting) override;
 
 public:
-    // A move at the board, a person's or a computer's: the game takes it, and the window's
-    // announcements follow its outcome.
-    MoveOutcome takeMove(const Move& move);
-
     // Event handlers.
     void btnRollDiceClick();
     void btnDoublerClick();
@@ -174,6 +172,8 @@ private:
                 handler();
         };
     }
+    // A person's move: the game takes it, then the program does what its outcome asks.
+    void takeMove(const Move& move);
     // The announcements a move's outcome makes, whoever took the move.
     void heard(const Move& move, const MoveOutcome& outcome);
     bool moveCursor(QKeyEvent* key);
@@ -210,8 +210,6 @@ private:
     bool m_boardHeld = false;
     News m_news;
     bool m_settleScheduled = false;
-    // The cell whose entry the game is making, until it writes it.
-    std::optional<std::pair<int, BoardRow>> m_entering;
     std::optional<WaitingRecord> m_waitingRecord;
     // Where the keyboard cursor was last, to go back to.
     BoardRow m_cursorRow = BoardRow::Ones;

@@ -55,6 +55,11 @@ void TForm1::setBoardHeld(bool held)
     m_boardHeld = held;
 }
 
+bool TForm1::boardHeld() const
+{
+    return m_boardHeld && m_game != nullptr && m_game->seatToPlay() != 0;
+}
+
 void TForm1::showNameHeader(int seat, const QString& header)
 {
     const std::string& name = m_game->state().PlayerName[seat];

@@ -100,7 +100,8 @@ public:
     void focusFocusHolder() override {}
     void setNewGameEnabled(bool) override {}
     void setPickForPlayEnabled(bool) override {}
-    void showStatBoard() override
+    // What the program shows at a completed column, before it hands the game on.
+    void showStatBoard()
     {
         log.push_back("stat board");
         if (onStatBoard)

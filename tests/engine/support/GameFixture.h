@@ -21,6 +21,16 @@ inline std::string historyLine(int score)
     return "03/07/2026|09:05|" + std::string(4 - text.size(), ' ') + text + "\r\n";
 }
 
+// What the program does once a move has completed a column: the stat board, then the hand-over
+// to the next seat or to the game over.
+inline void handOver(Game& game, FakeView& view)
+{
+    if (!game.handOverDue())
+        return;
+    view.showStatBoard();
+    game.take(Move::next());
+}
+
 // A game wired to recording fakes, in a working directory of its own.
 class GameFixture : public ::testing::Test
 {
@@ -54,7 +64,10 @@ protected:
         setDice(diceText);
         view.clear();
         game.CellClicked(state().CurrentSeat, row);
+        handOver();
     }
+
+    void handOver() { test::handOver(game, view); }
 
     // A whole turn as a player plays it: every die picked, one more roll, a cell clicked.
     void playTurn(BoardRow row, const std::string& diceText)
@@ -64,6 +77,7 @@ protected:
         dice.queueRoll(diceText);
         game.btnRollDiceClick();
         game.CellClicked(state().CurrentSeat, row);
+        handOver();
     }
 
     std::string cell(int seat, BoardRow row) const { return game.board().cellText(seat, row); }

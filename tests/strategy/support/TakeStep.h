@@ -5,6 +5,7 @@
 #include "SeatPlayer.h"
 
 #include <cassert>
+#include <functional>
 
 namespace tumbo::test {
 
@@ -16,11 +17,20 @@ inline MoveOutcome takeStep(Game& game, const strategy::TurnStep& step)
     return game.take(*move);
 }
 
-// Plays the game's seats by their players until the game is over; the number of steps.
-template <typename PlayerOfSeat> int playToTheEnd(Game& game, PlayerOfSeat playerOfSeat)
+// Plays the game's seats by their players until the game is over; each completed column shows
+// its stat board, if given, and is handed on. The number of steps.
+template <typename PlayerOfSeat>
+int playToTheEnd(Game& game, PlayerOfSeat playerOfSeat,
+                 const std::function<void()>& showStatBoard = {})
 {
     int steps = 0;
-    while (!game.state().GameIdle) {
+    while (!game.state().GameIdle || game.handOverDue()) {
+        if (game.handOverDue()) {
+            if (showStatBoard)
+                showStatBoard();
+            game.take(Move::next());
+            continue;
+        }
         strategy::SeatPlayer& player = playerOfSeat(game.state().CurrentSeat);
         takeStep(game, player.next(game.position()));
         ++steps;

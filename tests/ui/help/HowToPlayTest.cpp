@@ -78,6 +78,9 @@ public:
         m_game.state().Dice = d.values;
         m_game.state().DiceColors = d.colors;
         m_game.CellClicked(1, row);
+        // No stat board here: a completed column is handed on at once.
+        if (m_game.handOverDue())
+            m_game.take(Move::next());
     }
     // Plain dice, no five of a kind, in the first row the seat may still enter.
     void enterPlainly() { enter(enterableRows(m_game.seatPosition(1)).front(), "65431 gpgpg"); }

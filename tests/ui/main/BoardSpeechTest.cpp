@@ -156,6 +156,24 @@ private slots:
         QTRY_COMPARE(m_board->announced(), QStringLiteral("Threes is already used."));
     }
 
+    // A move handed to the game, as the computer players hand theirs, is said as a click is.
+    void aMoveTakenByTheGameItselfIsAnnouncedAsAClickIs()
+    {
+        m_board->startGame({"Ann", "Bob"}, "33411 gpgpp");
+        Game& game = m_board->window().game();
+        m_board->window().dice().queueRoll("12345 gpgpg");
+        game.take(Move::enter(BoardRow::Threes));
+        QTRY_COMPARE(
+            m_board->announced(),
+            QStringLiteral("Ann, Threes: 6. Grand Total: 6. Bob to play. Dumpers left: 3. "
+                           "Roll 1 of 3: one green, two pink, three green, four pink, five "
+                           "green."));
+        game.take(Move::enter(BoardRow::Dumper));
+        QTRY_VERIFY(m_board->announced().startsWith(QStringLiteral("Bob, Dumper: 15.")));
+        game.take(Move::enter(BoardRow::Threes));
+        QTRY_COMPARE(m_board->announced(), QStringLiteral("Threes is already used."));
+    }
+
     // Picking a die that is already picked changes nothing, but the player hears it again.
     void theSameNewsTwiceIsAnnouncedTwice()
     {

@@ -35,6 +35,13 @@ public:
         m_form = std::make_unique<TForm1>(m_sounds);
         m_game = std::make_unique<Game>(*m_form, m_sounds, m_dice, m_clock);
         m_form->attach(*m_game);
+        // With no program to show the stat board, a completed column is handed on at once.
+        TForm1::Commands commands;
+        commands.moveTaken = [this](const MoveOutcome&) {
+            if (m_game->handOverDue())
+                m_game->take(Move::next());
+        };
+        m_form->setCommands(commands);
         m_game->StartUp();
     }
     // The windows over the main window go first, then the main window, then the game they
