@@ -73,8 +73,14 @@ void Game::apply(const Move& move)
         rollOrRetry();
         break;
     case Move::Kind::Double:
-        if (m_handOverDue)
+        // The button is offered only in a turn of a seat that has not doubled; a move sent
+        // in code is held to the same.
+        if (m_waitingRecord)
+            return refuse(Refusal::WaitingForRecord);
+        if (seatToPlay() == 0)
             return refuse(Refusal::NoTurn);
+        if (!m_playArea.doublerVisible)
+            return refuse(Refusal::DoublerSpent);
         m_state.DoublerPending = !m_state.DoublerPending;
         setDoubler(m_state.DoublerPending ? DoublerState::Pending : DoublerState::Ready);
         break;

@@ -21,6 +21,7 @@ enum class Refusal
     NoDumpersLeft,     // the Dumper row after the seat's three dumpers
     NoRollsLeft,       // the turn's three rolls are made: the dice go on the board
     PickIsFinal,       // a picked die is rolled by the next roll; it cannot be taken back
+    DoublerSpent,      // DOUBLE after the seat's one doubled entry of the game
     WaitingForRecord,  // a complete column's record is not on file yet: Roll Dice tries again
     NoPlayers,         // no seat is taken
     Declined,          // New while a game runs, answered No: the game goes on

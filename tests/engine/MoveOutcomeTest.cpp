@@ -207,6 +207,7 @@ enum class Moment
     DumpersSpent,
     NoSeats,
     HandOverDue, // Ann's column is complete, Bob's is not
+    DoublerSpent,
 };
 
 struct RefusedCase
@@ -252,6 +253,11 @@ protected:
             playRounds(2, 14);
             playTurn(BoardRow::Dumper, "65432 gpgpg");
             return;
+        case Moment::DoublerSpent:
+            start({"Ann"});
+            take("double");
+            playTurn(BoardRow::FullHouse, "65432 gpgpg");
+            return;
         }
     }
 };
@@ -283,6 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a roll before any game", Moment::NoGameYet, "roll", Refusal::NoTurn, false},
         RefusedCase{"an entry before any game", Moment::NoGameYet, "enter Ones", Refusal::NoTurn,
                     false},
+        RefusedCase{"DOUBLE before any game", Moment::NoGameYet, "double", Refusal::NoTurn, false},
+        RefusedCase{"DOUBLE a second time in a game", Moment::DoublerSpent, "double",
+                    Refusal::DoublerSpent, false},
         RefusedCase{"new without players", Moment::NoSeats, "new no", Refusal::NoPlayers, false},
         RefusedCase{"a pick taken back", Moment::TurnBegun, "unpick 1", Refusal::PickIsFinal,
                     false},
