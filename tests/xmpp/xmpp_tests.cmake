@@ -14,9 +14,9 @@ target_include_directories(tumbo_xmpp_test_support PUBLIC ${CMAKE_CURRENT_LIST_D
 target_link_libraries(tumbo_xmpp_test_support PUBLIC tumbo_xmpp Qt6::Network Qt6::Test)
 
 add_executable(xmpp_connect_test ${CMAKE_CURRENT_LIST_DIR}/XmppConnectTest.cpp)
-#add_executable(xmpp_room_test ${CMAKE_CURRENT_LIST_DIR}/XmppRoomTest.cpp)
-#add_executable(xmpp_federation_test ${CMAKE_CURRENT_LIST_DIR}/XmppFederationTest.cpp)
-foreach(xmpp_test xmpp_connect_test)
+add_executable(xmpp_room_test ${CMAKE_CURRENT_LIST_DIR}/XmppRoomTest.cpp)
+
+foreach(xmpp_test xmpp_connect_test xmpp_room_test)
     target_link_libraries(${xmpp_test} PRIVATE tumbo_xmpp_test_support)
     add_test(NAME ${xmpp_test} COMMAND ${xmpp_test})
     set_tests_properties(${xmpp_test} PROPERTIES TIMEOUT 300 LABELS xmpp)

@@ -76,18 +76,16 @@ Stanza RoomStanzas::configure(const QString& room, const QString& id) const
     return iq;
 }
 
-Stanza RoomStanzas::admitMembers(const QString& room, const QStringList& addresses,
-                                 const QString& id) const
+Stanza RoomStanzas::admitMember(const QString& room, const QString& address,
+                                const QString& id) const
 {
     Stanza iq(xmpp_iq_new(m_context, "set", utf8(id).constData()));
     xmpp_stanza_set_to(iq.get(), utf8(room).constData());
     Stanza query = element("query", xmppns::MucAdmin);
-    for (const QString& address : addresses) {
-        Stanza item = element("item");
-        xmpp_stanza_set_attribute(item.get(), "affiliation", "member");
-        xmpp_stanza_set_attribute(item.get(), "jid", utf8(address).constData());
-        xmpp_stanza_add_child(query.get(), item.get());
-    }
+    Stanza item = element("item");
+    xmpp_stanza_set_attribute(item.get(), "affiliation", "member");
+    xmpp_stanza_set_attribute(item.get(), "jid", utf8(address).constData());
+    xmpp_stanza_add_child(query.get(), item.get());
     xmpp_stanza_add_child(iq.get(), query.get());
     return iq;
 }

@@ -32,7 +32,7 @@ public:
     // The room only its members may enter, each seeing the others' real addresses, kept by the
     // server while nobody is in it (a server restarted mid-game keeps it too).
     Stanza configure(const QString& room, const QString& id) const;
-    Stanza admitMembers(const QString& room, const QStringList& addresses, const QString& id) const;
+    Stanza admitMember(const QString& room, const QString& address, const QString& id) const;
     // A direct invitation to the room.
     Stanza invitation(const QString& to, const QString& room) const;
     Stanza payload(const QString& room, const QString& text) const;

@@ -3,7 +3,10 @@
 
 #include <QHash>
 
+#include <mutex>
+
 #include <poll.h>
+#include <signal.h>
 
 namespace tumbo {
 
@@ -23,6 +26,16 @@ QHash<xmpp_conn_t*, StropheLoop*>& loops()
 }
 
 } // namespace
+
+void StropheLoop::initialiseLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // The library writes to its sockets without asking the system not to signal.
+        signal(SIGPIPE, SIG_IGN);
+        xmpp_initialize();
+    });
+}
 
 StropheLoop::StropheLoop(xmpp_ctx_t* context, xmpp_conn_t* connection, QObject* parent)
     : QObject(parent), m_context(context), m_connection(connection)

@@ -21,6 +21,10 @@ class StropheLoop : public QObject
     Q_OBJECT
 
 public:
+    // Once per process, before the first context: the library, and writes to a socket the other
+    // side closed failing as errors rather than ending the program.
+    static void initialiseLibrary();
+
     StropheLoop(xmpp_ctx_t* context, xmpp_conn_t* connection, QObject* parent = nullptr);
     ~StropheLoop() override;
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace tumbo {
 
@@ -16,12 +15,6 @@ namespace {
 
 constexpr int FirstRetryMs = 500;
 constexpr int LastRetryMs = 15000;
-
-void initialiseStrophe()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { xmpp_initialize(); });
-}
 
 QString randomHex(int bytes)
 {
@@ -72,7 +65,8 @@ QString errorCondition(xmpp_stanza_t* stanza)
 } // namespace
 
 XmppLink::XmppLink(QObject* parent)
-    : QObject(parent), m_context((initialiseStrophe(), xmpp_ctx_new(nullptr, m_log.handler()))),
+    : QObject(parent),
+      m_context((StropheLoop::initialiseLibrary(), xmpp_ctx_new(nullptr, m_log.handler()))),
       m_connection(xmpp_conn_new(m_context.get())), m_stanzas(m_context.get())
 {
     m_loop = std::make_unique<StropheLoop>(m_context.get(), m_connection.get());
@@ -269,13 +263,15 @@ bool XmppLink::invite(const QString& room, const QStringList& addresses)
 
 void XmppLink::admit(const QString& room, const QStringList& addresses, bool makesReady)
 {
-    if (addresses.isEmpty())
-        return;
-    const QString id = nextId();
-    m_requests.insert(id, {room, RoomStep::MembersAdmitted, addresses, makesReady});
-    xmpp_id_handler_add(m_connection.get(), &XmppLink::onRoomRequest, id.toUtf8().constData(),
-                        this);
-    send(m_stanzas.admitMembers(room, addresses, id));
+    // One request for each: a server may take only the first item of a request.
+    m_rooms[room].admissionsAwaited += int(addresses.size());
+    for (const QString& address : addresses) {
+        const QString id = nextId();
+        m_requests.insert(id, {room, RoomStep::MemberAdmitted, address, makesReady});
+        xmpp_id_handler_add(m_connection.get(), &XmppLink::onRoomRequest, id.toUtf8().constData(),
+                            this);
+        send(m_stanzas.admitMember(room, address, id));
+    }
 }
 
 void XmppLink::joinRoom(const QString& room)
@@ -411,7 +407,15 @@ void XmppLink::handlePresence(xmpp_stanza_t* stanza)
     const bool self = hasStatus(mucUser, "110") || occupantNick == nick();
     if (type == QLatin1String("unavailable")) {
         room->occupants.remove(occupantNick);
-        if (self && room->entered) {
+        const bool putOut = hasStatus(mucUser, "301") || hasStatus(mucUser, "307") ||
+                            hasStatus(mucUser, "321") || hasStatus(mucUser, "322") ||
+                            xmpp_stanza_get_child_by_name(mucUser, "destroy");
+        if (self && !putOut) {
+            // Not put out of the room (the server shutting down, say): entered again with the
+            // next session.
+            room->entered = false;
+            room->occupants.clear();
+        } else if (self && room->entered) {
             refuse(roomAddress, tr("You are no longer in the game's room."));
             return;
         }
@@ -444,7 +448,7 @@ void XmppLink::selfEntered(const QString& roomAddress, bool created)
     }
     if (created) {
         const QString id = nextId();
-        m_requests.insert(id, {roomAddress, RoomStep::Configured, {}, false});
+        m_requests.insert(id, {roomAddress, RoomStep::Configured, QString(), false});
         xmpp_id_handler_add(m_connection.get(), &XmppLink::onRoomRequest, id.toUtf8().constData(),
                             this);
         send(m_stanzas.configure(roomAddress, id));
@@ -470,7 +474,7 @@ void XmppLink::handleRoomRequest(xmpp_stanza_t* stanza)
                tr("The game's room could not be made ready: %1").arg(errorCondition(stanza)));
         return;
     }
-    const Room& room = m_rooms[request.room];
+    Room& room = m_rooms[request.room];
     if (request.step == RoomStep::Configured) {
         if (room.invited.isEmpty())
             markEntered(request.room);
@@ -478,9 +482,9 @@ void XmppLink::handleRoomRequest(xmpp_stanza_t* stanza)
             admit(request.room, room.invited, true);
         return;
     }
-    for (const QString& address : request.addresses)
-        send(m_stanzas.invitation(address, request.room));
-    if (request.makesReady)
+    send(m_stanzas.invitation(request.address, request.room));
+    --room.admissionsAwaited;
+    if (request.makesReady && room.admissionsAwaited == 0)
         markEntered(request.room);
 }
 

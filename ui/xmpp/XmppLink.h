@@ -96,18 +96,19 @@ private:
         QStringList invited;
         bool owner = false; // made by this player: it configures the room if it is new
         bool entered = false;
+        int admissionsAwaited = 0;
     };
     enum class RoomStep
     {
         Configured,
-        MembersAdmitted,
+        MemberAdmitted,
     };
     struct PendingRequest
     {
         QString room;
         RoomStep step;
-        QStringList addresses;
-        bool makesReady = false; // the room is entered once these are admitted
+        QString address;
+        bool makesReady = false; // the room is entered once all invited are admitted
     };
 
     static void onConnection(xmpp_conn_t* connection, xmpp_conn_event_t event, int error,

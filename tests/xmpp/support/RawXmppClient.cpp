@@ -8,7 +8,7 @@ namespace tumbo::test {
 
 RawXmppClient::RawXmppClient(const QString& address, const QString& password, const QString& host,
                              quint16 port, const QString& authorityFile)
-    : m_context((xmpp_initialize(), xmpp_ctx_new(nullptr, m_log.handler()))),
+    : m_context((StropheLoop::initialiseLibrary(), xmpp_ctx_new(nullptr, m_log.handler()))),
       m_connection(xmpp_conn_new(m_context.get()))
 {
     m_loop = std::make_unique<StropheLoop>(m_context.get(), m_connection.get());
