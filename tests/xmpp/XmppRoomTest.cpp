@@ -137,11 +137,20 @@ void XmppRoomTest::payloadsAndChatPassBothWays()
     QSignalSpy received(&link(to), chat ? &XmppLink::chatReceived : &XmppLink::payloadReceived);
     QSignalSpy echoed(&link(from), &XmppLink::payloadReceived);
     QVERIFY(chat ? link(from).sendChat(m_room, text) : link(from).sendPayload(m_room, text));
-    QVERIFY(received.wait(LinkTimeoutMs));
-    QCOMPARE(received.count(), 1);
-    QCOMPARE(received.first().at(0).toString(), m_room);
-    QCOMPARE(received.first().at(1).toString(), from);
-    QCOMPARE(received.first().at(2).toString(), text);
+    // The receiver's own chat lines come back to it too, the last row's perhaps only now.
+    const auto fromSender = [&] {
+        QList<QVariantList> rows;
+        for (const QVariantList& arguments : received) {
+            if (arguments.at(1).toString() != to)
+                rows << arguments;
+        }
+        return rows;
+    };
+    QVERIFY(QTest::qWaitFor([&] { return !fromSender().isEmpty(); }, LinkTimeoutMs));
+    QCOMPARE(fromSender().size(), 1);
+    QCOMPARE(fromSender().first().at(0).toString(), m_room);
+    QCOMPARE(fromSender().first().at(1).toString(), from);
+    QCOMPARE(fromSender().first().at(2).toString(), text);
     // One's own move comes back from the room but is not handed on as another's.
     QCOMPARE(echoed.count(), 0);
 }
@@ -222,9 +231,7 @@ void XmppRoomTest::aRestartedServerIsReconnectedAndTheRoomEnteredAgain()
     QVERIFY(waitForState(link(Ann), XmppState::Reconnecting));
     QCOMPARE(link(Ann).statusText(), QStringLiteral("Connection lost: trying again"));
     QVERIFY2(m_server->start(), qPrintable(m_server->error()));
-    for (const QString& address : {Ann, Bob})
-        link(address).setServer({m_server->setup().clientAddress, m_server->clientPort(),
-                                 m_authority->certificateFile()});
+    // The server comes back on its port: the links find it there by themselves.
     QVERIFY(waitForState(link(Ann), XmppState::Resumed));
     QCOMPARE(link(Ann).statusText(), QStringLiteral("Connected again as ann@a.test"));
     QVERIFY(annEntered.count() > 0 || annEntered.wait(LinkTimeoutMs));

@@ -15,9 +15,16 @@ target_link_libraries(tumbo_xmpp_test_support PUBLIC tumbo_xmpp Qt6::Network Qt6
 
 add_executable(xmpp_connect_test ${CMAKE_CURRENT_LIST_DIR}/XmppConnectTest.cpp)
 add_executable(xmpp_room_test ${CMAKE_CURRENT_LIST_DIR}/XmppRoomTest.cpp)
+add_executable(xmpp_federation_test ${CMAKE_CURRENT_LIST_DIR}/XmppFederationTest.cpp)
 
-foreach(xmpp_test xmpp_connect_test xmpp_room_test)
+foreach(xmpp_test xmpp_connect_test xmpp_room_test xmpp_federation_test)
     target_link_libraries(${xmpp_test} PRIVATE tumbo_xmpp_test_support)
     add_test(NAME ${xmpp_test} COMMAND ${xmpp_test})
     set_tests_properties(${xmpp_test} PROPERTIES TIMEOUT 300 LABELS xmpp)
 endforeach()
+
+# The password where no keyring answers; needs no server.
+add_executable(credential_store_test ${CMAKE_CURRENT_LIST_DIR}/CredentialStoreTest.cpp)
+target_link_libraries(credential_store_test PRIVATE tumbo_xmpp Qt6::Test)
+add_test(NAME credential_store_test COMMAND credential_store_test)
+set_tests_properties(credential_store_test PROPERTIES TIMEOUT 120 LABELS xmpp)

@@ -57,6 +57,16 @@ bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
     return true;
 }
 
+// A name given in the resolver's hosts file is answered from it alone: asked for a record of
+// another type, it has none, at once, rather than after the missing resolver timed out.
+QByteArray peerRecords(const QStringList& peers)
+{
+    QByteArray records;
+    for (const QString& peer : peers)
+        records += "127.255.255.254 _xmpps-server._tcp." + peer.toUtf8() + "\n";
+    return records;
+}
+
 } // namespace
 
 ProsodyServer::ProsodyServer(const Setup& setup, const TestAuthority& issuer,
@@ -97,7 +107,7 @@ bool ProsodyServer::prepare()
     // tests do leaves the machine.
     if (!writeFile(dir.filePath(QStringLiteral("resolv.conf")), "nameserver 127.255.255.254\n",
                    &m_error) ||
-        !writeFile(dir.filePath(QStringLiteral("hosts")), "", &m_error))
+        !writeFile(dir.filePath(QStringLiteral("hosts")), peerRecords(m_setup.peers), &m_error))
         return false;
     m_configuration = dir.filePath(QStringLiteral("prosody.cfg.lua"));
     return writeConfiguration();
@@ -105,9 +115,7 @@ bool ProsodyServer::prepare()
 
 bool ProsodyServer::writeConfiguration()
 {
-    if (!m_setup.federationAddresses.isEmpty())
-        m_clientPort = m_clientPort ? m_clientPort : freePort(m_setup.clientAddress);
-    else
+    if (m_clientPort == 0)
         m_clientPort = freePort(m_setup.clientAddress);
     if (m_clientPort == 0) {
         m_error = QStringLiteral("no free port on ") + m_setup.clientAddress;
@@ -201,9 +209,8 @@ bool ProsodyServer::start()
         const QString output = QString::fromLocal8Bit(m_process->readAll());
         m_error = QStringLiteral("prosody did not answer on port ") +
                   QString::number(m_clientPort) + QStringLiteral(": ") + output;
-        const bool federates = !m_setup.federationAddresses.isEmpty();
         m_clientPort = 0;
-        if (!writeConfiguration() && !federates)
+        if (!writeConfiguration())
             return false;
     }
     stop();

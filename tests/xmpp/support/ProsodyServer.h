@@ -27,6 +27,10 @@ public:
         // servers on these addresses (its domain and room service, given as loopback addresses,
         // so that no name needs looking up).
         QStringList federationAddresses;
+        // The other servers' domains and room services it reaches. Their addresses are their
+        // names, but the server still asks for a direct-TLS service record by name first: these
+        // are answered at once as having none.
+        QStringList peers;
         // The names its certificate is for; empty: its domain and room service.
         QStringList certificateNames;
 
