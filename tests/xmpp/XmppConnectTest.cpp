@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Signing in to a real server: the password, the certificate, what is logged, and what an idle
 // connection costs.
+#include "CuttableRelay.h"
 #include "LinkWaits.h"
 #include "ProsodyServer.h"
 #include "StropheLog.h"
@@ -47,6 +48,7 @@ private slots:
     void onlySafeLibraryLinesAreLogged_data();
     void onlySafeLibraryLinesAreLogged();
     void idleConnectionDoesNotWake();
+    void aCutConnectionResumesTheSameSession();
 
 private:
     std::unique_ptr<XmppLink> connectedLink(const ProsodyServer& server, const QString& password);
@@ -220,6 +222,31 @@ void XmppConnectTest::idleConnectionDoesNotWake()
     QVERIFY(!link->createRoom(QStringLiteral("rooms.a.test"), {}).isEmpty());
     QVERIFY(entered.wait(LinkTimeoutMs));
     QVERIFY(link->wakeUps() > settled);
+}
+
+void XmppConnectTest::aCutConnectionResumesTheSameSession()
+{
+    CuttableRelay relay(QHostAddress(m_server->setup().clientAddress), m_server->clientPort());
+    QVERIFY(relay.port() != 0);
+    XmppLink link;
+    link.setServer({QStringLiteral("127.0.0.1"), relay.port(), m_trusted->certificateFile()});
+    link.connectTo(QStringLiteral("ann@a.test"), AnnPassword);
+    QVERIFY(waitForState(link, XmppState::Connected));
+    QSignalSpy entered(&link, &XmppLink::roomEntered);
+    const QString room = link.createRoom(QStringLiteral("rooms.a.test"), {});
+    QVERIFY(entered.wait(LinkTimeoutMs));
+
+    relay.cutAll();
+    QVERIFY(waitForState(link, XmppState::Reconnecting));
+    QCOMPARE(link.statusText(), QStringLiteral("Connection lost: trying again"));
+    QVERIFY(waitForState(link, XmppState::Resumed));
+    QCOMPARE(link.statusText(), QStringLiteral("Connected again as ann@a.test"));
+    // The same session goes on: the room was never left, so it is not entered again.
+    QSignalSpy chat(&link, &XmppLink::chatReceived);
+    QVERIFY(link.sendChat(room, QStringLiteral("still here")));
+    QVERIFY(chat.wait(LinkTimeoutMs));
+    QCOMPARE(chat.first().at(2).toString(), QStringLiteral("still here"));
+    QCOMPARE(entered.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(XmppConnectTest)

@@ -2,6 +2,8 @@
 # Tests of the link to the XMPP network, against prosody servers of their own on loopback.
 find_package(Qt6 REQUIRED COMPONENTS Network)
 add_library(tumbo_xmpp_test_support STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/support/CuttableRelay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/support/CuttableRelay.h
     ${CMAKE_CURRENT_LIST_DIR}/support/LinkWaits.h
     ${CMAKE_CURRENT_LIST_DIR}/support/ProsodyServer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/ProsodyServer.h
