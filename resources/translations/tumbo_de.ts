@@ -1048,6 +1048,41 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>XmppStatus</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbinde…</translation>
+    </message>
+    <message>
+        <source>Connected as %1</source>
+        <translation>Verbunden als %1</translation>
+    </message>
+    <message>
+        <source>Connected again as %1</source>
+        <translation>Wieder verbunden als %1</translation>
+    </message>
+    <message>
+        <source>Connection lost: trying again</source>
+        <translation>Verbindung verloren: neuer Versuch</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached</source>
+        <translation>Der Server ist nicht erreichbar</translation>
+    </message>
+</context>
+<context>
     <name>tumbo::CoachWindow</name>
     <message>
         <source>Coach</source>
@@ -1201,6 +1236,21 @@ Spieler|Zum Spielen wählen</translation>
     <message>
         <source>Seat %1 to play</source>
         <translation>Sitz %1 ist am Zug</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::CredentialStore</name>
+    <message>
+        <source>No password is kept for this account.</source>
+        <translation>Für dieses Konto ist kein Passwort hinterlegt.</translation>
+    </message>
+    <message>
+        <source>The keyring did not allow it: the password is asked at every connection.</source>
+        <translation>Der Schlüsselbund hat es nicht erlaubt: Das Passwort wird bei jeder Verbindung erfragt.</translation>
+    </message>
+    <message>
+        <source>No keyring answered: the password is asked at every connection.</source>
+        <translation>Kein Schlüsselbund hat geantwortet: Das Passwort wird bei jeder Verbindung erfragt.</translation>
     </message>
 </context>
 <context>
@@ -2038,6 +2088,29 @@ Bitte wählen Sie einen anderen Namen.</translation>
     <message>
         <source>Player</source>
         <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>tumbo::XmppLink</name>
+    <message>
+        <source>Only the invited may enter this game&apos;s room.</source>
+        <translation>Nur Eingeladene dürfen den Raum dieses Spiels betreten.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s room refused entry: %1</source>
+        <translation>Der Raum des Spiels hat den Eintritt verweigert: %1</translation>
+    </message>
+    <message>
+        <source>You are no longer in the game&apos;s room.</source>
+        <translation>Sie sind nicht mehr im Raum des Spiels.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s room is gone.</source>
+        <translation>Der Raum des Spiels besteht nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s room could not be made ready: %1</source>
+        <translation>Der Raum des Spiels konnte nicht eingerichtet werden: %1</translation>
     </message>
 </context>
 </TS>
