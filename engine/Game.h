@@ -6,6 +6,7 @@
 #include "GameView.h"
 #include "HistoryFile.h"
 #include "IoResult.h"
+#include "KeptReplay.h"
 #include "Move.h"
 #include "MoveOutcome.h"
 #include "PlayArea.h"
@@ -92,6 +93,10 @@ public:
     // The dumpers-left count makes way for the stat board's figures.
     void hideDumpersLeft();
 
+    // While set, the moves taken are a kept game's, taken again: no history is read or written,
+    // and nothing is sounded, opened or shown as an error. Null ends it.
+    void replayKept(const KeptReplay* replay) { m_replay = replay; }
+
     // The history of the player in CurrentSeat, and a seat's average.
     Status AppendHistoryRecord(int score);
     Result<std::string> SeatAverageText(int seat) const;
@@ -113,7 +118,11 @@ private:
     void setSeatMarked(int seat, bool marked);
     void setColumnVisible(int seat, bool visible);
     void setAverageHeader(int seat, const std::string& text);
-    void play(const char* name) { m_sounds.PlaySoundEffect(name, SoundMode::Sync); }
+    void play(const char* name)
+    {
+        if (m_replay == nullptr)
+            m_sounds.PlaySoundEffect(name, SoundMode::Sync);
+    }
     bool startGame();
     void startGameWith(const std::vector<std::string>& averages);
     // A seat's game put on file by an abandon.
@@ -146,6 +155,7 @@ private:
     std::optional<WaitingRecord> m_waitingRecord;
     MoveOutcome* m_outcome = nullptr; // the outcome of the move being taken
     std::vector<MoveListener> m_listeners;
+    const KeptReplay* m_replay = nullptr;
 };
 
 } // namespace tumbo

@@ -64,7 +64,8 @@ void Game::takeBackAbandon(const std::vector<AbandonRecord>& records, const Fail
     }
     if (m_outcome != nullptr)
         m_outcome->failure = stopped.failure;
-    m_view.showAbandonStopped(stopped);
+    if (m_replay == nullptr)
+        m_view.showAbandonStopped(stopped);
 }
 
 } // namespace tumbo

@@ -101,7 +101,8 @@ void Game::NextTurn()
             m_outcome->columnComplete = ColumnComplete{seat, true};
         if (!m_state.DoublerUsed[seat])
             play(sound::NeverDoubled);
-        m_view.showStatBoard();
+        if (m_replay == nullptr)
+            m_view.showStatBoard();
     }
     // A seat whose column is complete plays no more, even when a bonus
     // filled its Tumbo cell early; the game ends when every column is.

@@ -417,9 +417,22 @@ void TForm1::FormClose()
     m_sounds.PlaySoundEffect(sound::ByeTune, SoundMode::Sync);
 }
 
+void TForm1::KeepForLater1Click()
+{
+    const QString unkept = m_commands.keepForLater ? m_commands.keepForLater() : QString();
+    if (!unkept.isEmpty()) {
+        showMessageBox(
+            this, QMessageBox::Critical, "KeepForLaterBox",
+            tr("The game could not be kept for later, so Tumbo stays open. %1.").arg(unkept));
+        return;
+    }
+    keepForLater();
+    close();
+}
+
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!FormCloseQuery()) {
+    if (!m_keepForLater && !FormCloseQuery()) {
         event->ignore();
         return;
     }

@@ -67,6 +67,9 @@ public:
         // Options, Show Score Previews: keeps the choice for the next run, and returns why it
         // could not be kept, or nothing.
         std::function<QString(bool)> scorePreview;
+        // Game, Keep for Later and Exit: keeps the running game for the next start, and returns
+        // why it could not be kept, or nothing.
+        std::function<QString()> keepForLater;
     };
     void setCommands(Commands commands) { m_commands = std::move(commands); }
 
@@ -139,6 +142,10 @@ public:
     void imPlayerClick();
     void New1Click();
     void Exit1Click() { close(); }
+    void KeepForLater1Click();
+    // The window closes without the abandon question: the game is kept for the next start.
+    void keepForLater() { m_keepForLater = true; }
+    bool keptForLater() const { return m_keepForLater; }
     void SoundOnClick();
     void SoundOffClick();
     void SColorClick();
@@ -207,6 +214,7 @@ private:
     PlayerPictures m_pictures;
     bool m_keyPreview = false;
     bool m_boardHeld = false;
+    bool m_keepForLater = false;
     News m_news;
     bool m_settleScheduled = false;
     // The cell whose entry the game is making, until it writes it.
