@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Program.h"
 
+#include "ApplicationTitle.h"
 #include "FailureText.h"
 #include "KeptGameTexts.h"
+#include "KeptHistory.h"
 #include "MessageBoxes.h"
 
 #include <QGuiApplication>
@@ -62,7 +64,14 @@ bool Program::goOnWithKeptGame()
     }
     if (!found.game)
         return false;
-    QMessageBox box(QMessageBox::Question, m_form1.windowTitle(),
+    // What a move under way at the end put into the histories comes off: the game goes on from
+    // before it, and whatever is now chosen puts it on file once.
+    const Status histories = takeBackUnderWay(*found.game);
+    if (!histories.ok())
+        showMessageBox(&m_form1, QMessageBox::Warning, "KeepingBox",
+                       KeptGameTexts::cannotKeep(FailureText::of(histories.error())));
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("ApplicationTitle", ApplicationTitle),
                     KeptGameTexts::question(*found.game, found.turn),
                     QMessageBox::Yes | QMessageBox::No, &m_form1);
     box.setObjectName(QStringLiteral("KeptGameQuestion"));

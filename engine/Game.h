@@ -38,6 +38,9 @@ public:
     // Hears every move the game took and its outcome, refused ones too, once it is over.
     using MoveListener = std::function<void(const Move&, const MoveOutcome&)>;
     void listen(MoveListener listener) { m_listeners.push_back(std::move(listener)); }
+    // Hears every move before the game takes it.
+    using MoveAhead = std::function<void(const Move&)>;
+    void listenAhead(MoveAhead listener) { m_aheadListeners.push_back(std::move(listener)); }
 
     GameState& state() { return m_state; }
     const GameState& state() const { return m_state; }
@@ -155,6 +158,7 @@ private:
     std::optional<WaitingRecord> m_waitingRecord;
     MoveOutcome* m_outcome = nullptr; // the outcome of the move being taken
     std::vector<MoveListener> m_listeners;
+    std::vector<MoveAhead> m_aheadListeners;
     const KeptReplay* m_replay = nullptr;
 };
 

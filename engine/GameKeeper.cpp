@@ -3,7 +3,9 @@
 
 #include "Game.h"
 #include "KeptGameFile.h"
+#include "KeptHistory.h"
 #include "KeptReplay.h"
+#include "Rules.h"
 
 #include <charconv>
 
@@ -30,13 +32,40 @@ bool running(const Game& game)
 GameKeeper::GameKeeper(Game& game, KeptGameFile& file, RulesFingerprint rules)
     : m_game(game), m_file(file), m_rules(std::move(rules))
 {
+    m_game.listenAhead([this](const Move& move) { ahead(move); });
     m_game.listen([this](const Move& move, const MoveOutcome& outcome) { heard(move, outcome); });
+}
+
+// Before a move that can put history records on file: should the program end before its step
+// is kept, the next start takes off what it wrote.
+void GameKeeper::ahead(const Move& move)
+{
+    if (!m_keeping || !m_kept)
+        return;
+    const GameState& state = m_game.state();
+    const bool writes =
+        (move.kind == Move::Kind::Enter && !state.GameIdle && isClickable(move.row) &&
+         mayEnter(m_game.seatPosition(state.CurrentSeat), move.row)) ||
+        (move.kind == Move::Kind::Roll && m_game.waitingRecord()) ||
+        (move.kind == Move::Kind::New && move.abandon && running(m_game));
+    if (!writes)
+        return;
+    const std::string line = keptAheadLine(historyMarks(state));
+    if (line == m_lastAhead)
+        return;
+    m_lastAhead = line;
+    write(m_wholeNext ? m_file.replace(keptGameText(*m_kept) + line) : m_file.append(line));
 }
 
 void GameKeeper::heard(const Move& move, const MoveOutcome& outcome)
 {
     if (!m_keeping || outcome.refused)
         return;
+    m_lastAhead.clear();
+    // Records the move put on file are on disk before any step says so, or the file goes.
+    if ((outcome.columnComplete && outcome.columnComplete->onFile) ||
+        (move.kind == Move::Kind::New && move.abandon))
+        syncHistories(m_game.state());
     if (!running(m_game)) {
         forget();
         return;
@@ -111,6 +140,7 @@ void GameKeeper::write(Status status)
 Status GameKeeper::resume(KeptGame kept)
 {
     m_kept = std::move(kept);
+    m_kept->underWay.reset();
     m_fingerprint = m_kept->rules;
     m_picked.clear();
     m_doubleAt.reset();

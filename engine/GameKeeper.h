@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 
 namespace tumbo {
 
@@ -42,6 +43,7 @@ public:
     void onFailure(std::function<void(const Failure&)> told) { m_told = std::move(told); }
 
 private:
+    void ahead(const Move& move);
     void heard(const Move& move, const MoveOutcome& outcome);
     void started(const MoveOutcome& outcome);
     // false: the move changed nothing a rebuild would show.
@@ -59,6 +61,7 @@ private:
     // Since the last roll: the dice picked, and where a DOUBLE not yet taken back was kept.
     std::set<int> m_picked;
     std::optional<std::size_t> m_doubleAt;
+    std::string m_lastAhead; // the ahead line last kept, until a move is taken
     std::function<void(const Failure&)> m_told;
 };
 

@@ -29,6 +29,8 @@ private:
 
 MoveOutcome Game::take(const Move& move)
 {
+    for (const MoveAhead& listener : m_aheadListeners)
+        listener(move);
     MoveOutcome outcome;
     const OutcomeScope scope(m_outcome, outcome);
     switch (move.kind) {

@@ -29,10 +29,6 @@ std::string hex(std::uint64_t value, int digits)
     return text;
 }
 
-std::string checkedLine(const std::string& body)
-{
-    return hex(crc32(body), 8) + ' ' + body + '\n';
-}
 
 template <typename Number> std::optional<Number> numberOf(std::string_view word, int base = 10)
 {
@@ -121,6 +117,29 @@ std::optional<KeptStep> stepOf(std::string_view body)
     return step;
 }
 
+std::optional<std::vector<HistoryMark>> aheadOf(std::string_view body, std::size_t seats)
+{
+    if (firstWord(body) != "ahead")
+        return std::nullopt;
+    std::vector<HistoryMark> marks;
+    while (!body.empty()) {
+        std::string_view mark = firstWord(body);
+        const std::size_t first = mark.find(':');
+        const std::size_t second = mark.find(':', first + 1);
+        if (first == std::string_view::npos || second == std::string_view::npos)
+            return std::nullopt;
+        const auto device = numberOf<std::uint64_t>(mark.substr(0, first));
+        const auto inode = numberOf<std::uint64_t>(mark.substr(first + 1, second - first - 1));
+        const auto size = numberOf<std::int64_t>(mark.substr(second + 1));
+        if (!device || !inode || !size || *size < -1)
+            return std::nullopt;
+        marks.push_back({*device, *inode, *size});
+    }
+    if (marks.size() != seats)
+        return std::nullopt;
+    return marks;
+}
+
 ParsedKeptGame problem(KeptGameProblem what, std::size_t line = 0)
 {
     return {std::nullopt, what, line};
@@ -134,6 +153,11 @@ constexpr std::array<const char*, 5> PlayerWords = {"person", "computer-beginner
                                                     "computer-best", "remote"};
 
 } // namespace
+
+std::string checkedKeptLine(const std::string& body)
+{
+    return hex(crc32(body), 8) + ' ' + body + '\n';
+}
 
 const char* playedByWord(const PlayedBy& playedBy)
 {
@@ -155,10 +179,10 @@ std::optional<PlayedBy> playedByOfWord(std::string_view word)
 
 std::string keptHeaderText(const KeptGame& game)
 {
-    std::string text = checkedLine(std::string(VersionWords) + std::to_string(KeptGameVersion));
-    text += checkedLine("rules " + hex(game.rules, 16));
+    std::string text = checkedKeptLine(std::string(VersionWords) + std::to_string(KeptGameVersion));
+    text += checkedKeptLine("rules " + hex(game.rules, 16));
     for (const KeptSeat& seat : game.seats) {
-        text += checkedLine(std::string("seat ") + playedByWord(seat.playedBy) + ' ' +
+        text += checkedKeptLine(std::string("seat ") + playedByWord(seat.playedBy) + ' ' +
                             std::to_string(seat.average) + ' ' + nameWord(seat.name));
     }
     return text;
@@ -170,7 +194,17 @@ std::string keptStepLine(const KeptStep& step)
     body += std::to_string(step.recorded.draws.size());
     for (int draw : step.recorded.draws)
         body += ' ' + std::to_string(draw);
-    return checkedLine(body + ' ' + moveText(step.recorded.move));
+    return checkedKeptLine(body + ' ' + moveText(step.recorded.move));
+}
+
+std::string keptAheadLine(const std::vector<HistoryMark>& marks)
+{
+    std::string body = "ahead";
+    for (const HistoryMark& mark : marks) {
+        body += ' ' + std::to_string(mark.device) + ':' + std::to_string(mark.inode) + ':' +
+                std::to_string(mark.size);
+    }
+    return checkedKeptLine(body);
 }
 
 std::string keptGameText(const KeptGame& game)
@@ -226,6 +260,14 @@ ParsedKeptGame parseKeptGame(std::string_view text, std::uint64_t rules)
         game.seats.push_back(*seat);
     }
     for (; i < bodies.size(); ++i) {
+        // A move under way when the file ended, or one whose step follows.
+        if (bodies[i].starts_with("ahead")) {
+            game.underWay = aheadOf(bodies[i], game.seats.size());
+            if (!game.underWay)
+                return problem(KeptGameProblem::Damaged, i + 1);
+            continue;
+        }
+        game.underWay.reset();
         const std::optional<KeptStep> step = stepOf(bodies[i]);
         if (!step || game.steps.size() == MaxKeptSteps)
             return problem(KeptGameProblem::Damaged, i + 1);

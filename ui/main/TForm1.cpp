@@ -84,17 +84,28 @@ void TForm1::heard(const Move& move, const MoveOutcome& outcome)
         m_news.refused = move.row;
         scheduleSettle();
     }
+    // A game begun by a move alone, as a kept game's rebuild begins it, shows them too, with
+    // the picture of the player the game has come to, or none.
+    if (outcome.gameStarted) {
+        showPlayControls();
+        imPlayerClick();
+    }
 }
 
 bool TForm1::seatPlayers(const std::vector<std::string>& names)
 {
     if (!m_game->SeatPlayers(names))
         return false;
+    showPlayControls();
+    return true;
+}
+
+void TForm1::showPlayControls()
+{
     m_btnRollDice->show();
     m_currPl->show();
     m_lblCP->show();
     m_imPlayer->show();
-    return true;
 }
 
 std::vector<std::string> TForm1::seatedNames() const

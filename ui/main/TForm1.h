@@ -182,6 +182,8 @@ private:
     }
     // The announcements a move's outcome makes, whoever took the move.
     void heard(const Move& move, const MoveOutcome& outcome);
+    // Roll Dice and the current player, hidden until the first players are seated.
+    void showPlayControls();
     bool moveCursor(QKeyEvent* key);
     void speakDie(int die);
     std::vector<BoardRow> cursorRows() const;
