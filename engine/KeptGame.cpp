@@ -29,7 +29,6 @@ std::string hex(std::uint64_t value, int digits)
     return text;
 }
 
-
 template <typename Number> std::optional<Number> numberOf(std::string_view word, int base = 10)
 {
     Number value{};
@@ -183,7 +182,7 @@ std::string keptHeaderText(const KeptGame& game)
     text += checkedKeptLine("rules " + hex(game.rules, 16));
     for (const KeptSeat& seat : game.seats) {
         text += checkedKeptLine(std::string("seat ") + playedByWord(seat.playedBy) + ' ' +
-                            std::to_string(seat.average) + ' ' + nameWord(seat.name));
+                                std::to_string(seat.average) + ' ' + nameWord(seat.name));
     }
     return text;
 }

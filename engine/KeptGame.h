@@ -78,7 +78,8 @@ inline constexpr int KeptGameVersion = 1;
 // The most steps a game can keep: its start, then per seat and turn at most five picks and a
 // DOUBLE before each of its three rolls, and the entry. Turns are bounded by two per row.
 inline constexpr std::size_t MaxKeptSteps = 1 + MaxSeats * 2 * RowCount * (3 * (DieCount + 2) + 1);
-// The longest line (an ahead line is shorter): the check, "step unfiled", two digits of count, ten draws and the move.
+// The longest line (an ahead line is shorter): the check, "step unfiled", two digits of count, ten
+// draws and the move.
 inline constexpr std::size_t MaxKeptLineLength =
     9 + 13 + 3 + 2 * DieCount * 2 + MaxMoveTextLength + 1;
 // No game makes a larger file, with an ahead line before every step; one that is larger is

@@ -90,13 +90,15 @@ Status takeBackUnderWay(const KeptGame& game)
         if (!name || !done.insert(*name).second)
             continue;
         const std::size_t sharing = static_cast<std::size_t>(
-            std::count_if(game.seats.begin(), game.seats.end(),
-                          [&](const KeptSeat& other) { return other.name == game.seats[seat].name; }));
+            std::count_if(game.seats.begin(), game.seats.end(), [&](const KeptSeat& other) {
+                return other.name == game.seats[seat].name;
+            }));
         const HistoryMark& before = (*game.underWay)[seat];
         struct stat now
         {
         };
-        if (::lstat(name->c_str(), &now) != 0 || !S_ISREG(now.st_mode) || now.st_size <= before.size)
+        if (::lstat(name->c_str(), &now) != 0 || !S_ISREG(now.st_mode) ||
+            now.st_size <= before.size)
             continue;
         const std::int64_t from = std::max<std::int64_t>(before.size, 0);
         const std::optional<std::string> added = tailOf(*name, from, now.st_size);

@@ -43,8 +43,8 @@ TEST(KeptGameText, readsBackWhatItWrote)
 
     KeptGame underWay = game;
     underWay.underWay = std::vector<HistoryMark>{{2049, 77, 57}, {0, 0, -1}, {2049, 78, 0}};
-    const ParsedKeptGame withAhead = parseKeptGame(
-        keptGameText(game) + keptAheadLine(*underWay.underWay), TestRules);
+    const ParsedKeptGame withAhead =
+        parseKeptGame(keptGameText(game) + keptAheadLine(*underWay.underWay), TestRules);
     ASSERT_TRUE(withAhead.game);
     EXPECT_EQ(*withAhead.game, underWay);
 }
@@ -118,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeptGameProblem::CutShort},
         ProblemCase{"anotherVersion",
                     [](std::string t) {
-                        return checkedKeptLine("tumbo kept game 2") +
-                               t.substr(startOfLine(t, 2));
+                        return checkedKeptLine("tumbo kept game 2") + t.substr(startOfLine(t, 2));
                     },
                     KeptGameProblem::OtherVersion},
         ProblemCase{"otherRules",
@@ -281,69 +280,71 @@ TEST_P(HostileKeptFiles, areNeverHalfBelievedAndAreMovedAside)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileKeptFiles,
-    ::testing::Values(
-        HostileCase{"aDamagedLine",
-                    [] {
-                        std::string text = keptGameText(sampleGame());
-                        text[text.size() - 5] ^= 1;
-                        writeFile(KeptGameFileName, text);
-                        writeFile("private", "untouched");
-                    },
-                    FoundKeptGame::Trouble::Damaged, std::nullopt},
-        HostileCase{"aFileCutShort",
-                    [] {
-                        writeFile(KeptGameFileName, keptGameText(sampleGame()).substr(0, 40));
-                        writeFile("private", "untouched");
-                    },
-                    FoundKeptGame::Trouble::CutShort, std::nullopt},
-        HostileCase{"otherRules",
-                    [] {
-                        KeptGame game = sampleGame();
-                        game.rules = 1;
-                        writeFile(KeptGameFileName, keptGameText(game));
-                        writeFile("private", "untouched");
-                    },
-                    FoundKeptGame::Trouble::OtherRules, std::nullopt},
-        HostileCase{"anIllegalMoveInTheMiddle",
-                    [] {
-                        // Flush entered twice by the first seat is refused by the rules.
-                        writeGameWithStep({{Move::enter(BoardRow::Flush), {}}});
-                        writeFile("private", "untouched");
-                    },
-                    FoundKeptGame::Trouble::Refused, std::nullopt},
-        HostileCase{"aRollThatDrewOtherDice",
-                    [] {
-                        writeGameWithStep({{Move::roll(), {6, 2, 6, 2}}});
-                        writeFile("private", "untouched");
-                    },
-                    FoundKeptGame::Trouble::Refused, std::nullopt},
-        HostileCase{"aFifo",
-                    [] {
-                        ASSERT_EQ(::mkfifo(KeptGameFileName, 0600), 0);
-                        writeFile("private", "untouched");
-                    },
-                    FoundKeptGame::Trouble::Unreadable, FailureKind::NotARegularFile},
-        HostileCase{"aLink",
-                    [] {
-                        writeFile("private", "untouched");
-                        fs::create_symlink("private", KeptGameFileName);
-                    },
-                    FoundKeptGame::Trouble::Unreadable, FailureKind::NotARegularFile},
-        HostileCase{"aFolder",
-                    [] {
-                        fs::create_directory(KeptGameFileName);
-                        writeFile("private", "untouched");
-                    },
-                    FoundKeptGame::Trouble::Unreadable, FailureKind::NotARegularFile},
-        HostileCase{"aHugeSparseFile",
-                    [] {
-                        const int fd = ::open(KeptGameFileName, O_WRONLY | O_CREAT, 0600);
-                        ASSERT_GE(fd, 0);
-                        ASSERT_EQ(::ftruncate(fd, off_t{1} << 40), 0);
-                        ::close(fd);
-                        writeFile("private", "untouched");
-                    },
-                    FoundKeptGame::Trouble::Unreadable, FailureKind::TooLarge}),
+    ::testing::Values(HostileCase{"aDamagedLine",
+                                  [] {
+                                      std::string text = keptGameText(sampleGame());
+                                      text[text.size() - 5] ^= 1;
+                                      writeFile(KeptGameFileName, text);
+                                      writeFile("private", "untouched");
+                                  },
+                                  FoundKeptGame::Trouble::Damaged, std::nullopt},
+                      HostileCase{"aFileCutShort",
+                                  [] {
+                                      writeFile(KeptGameFileName,
+                                                keptGameText(sampleGame()).substr(0, 40));
+                                      writeFile("private", "untouched");
+                                  },
+                                  FoundKeptGame::Trouble::CutShort, std::nullopt},
+                      HostileCase{"otherRules",
+                                  [] {
+                                      KeptGame game = sampleGame();
+                                      game.rules = 1;
+                                      writeFile(KeptGameFileName, keptGameText(game));
+                                      writeFile("private", "untouched");
+                                  },
+                                  FoundKeptGame::Trouble::OtherRules, std::nullopt},
+                      HostileCase{"anIllegalMoveInTheMiddle",
+                                  [] {
+                                      // Flush entered twice by the first seat is refused by the
+                                      // rules.
+                                      writeGameWithStep({{Move::enter(BoardRow::Flush), {}}});
+                                      writeFile("private", "untouched");
+                                  },
+                                  FoundKeptGame::Trouble::Refused, std::nullopt},
+                      HostileCase{"aRollThatDrewOtherDice",
+                                  [] {
+                                      writeGameWithStep({{Move::roll(), {6, 2, 6, 2}}});
+                                      writeFile("private", "untouched");
+                                  },
+                                  FoundKeptGame::Trouble::Refused, std::nullopt},
+                      HostileCase{"aFifo",
+                                  [] {
+                                      ASSERT_EQ(::mkfifo(KeptGameFileName, 0600), 0);
+                                      writeFile("private", "untouched");
+                                  },
+                                  FoundKeptGame::Trouble::Unreadable, FailureKind::NotARegularFile},
+                      HostileCase{"aLink",
+                                  [] {
+                                      writeFile("private", "untouched");
+                                      fs::create_symlink("private", KeptGameFileName);
+                                  },
+                                  FoundKeptGame::Trouble::Unreadable, FailureKind::NotARegularFile},
+                      HostileCase{"aFolder",
+                                  [] {
+                                      fs::create_directory(KeptGameFileName);
+                                      writeFile("private", "untouched");
+                                  },
+                                  FoundKeptGame::Trouble::Unreadable, FailureKind::NotARegularFile},
+                      HostileCase{"aHugeSparseFile",
+                                  [] {
+                                      const int fd =
+                                          ::open(KeptGameFileName, O_WRONLY | O_CREAT, 0600);
+                                      ASSERT_GE(fd, 0);
+                                      ASSERT_EQ(::ftruncate(fd, off_t{1} << 40), 0);
+                                      ::close(fd);
+                                      writeFile("private", "untouched");
+                                  },
+                                  FoundKeptGame::Trouble::Unreadable, FailureKind::TooLarge}),
     sentence<HostileCase>);
 
 TEST(HostileKeptFiles, inAFolderNoOneMayWriteStayWhereTheyAre)

@@ -61,8 +61,7 @@ inline std::map<std::string, std::string> historiesHere()
 
 inline KeptMoment keptMomentOf(const Game& game)
 {
-    KeptMoment moment{game.position(), {}, game.playArea(), game.waitingRecord(),
-                      historiesHere()};
+    KeptMoment moment{game.position(), {}, game.playArea(), game.waitingRecord(), historiesHere()};
     const ScoreBoard& board = game.board();
     // The columns of seats beyond the game's are hidden, whatever an earlier game left there.
     for (int seat = 1; seat <= game.state().SeatCount; ++seat) {
