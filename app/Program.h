@@ -43,6 +43,7 @@ public:
     Game& game() { return m_game; }
     CoachWindow& coachWindow() { return m_coach; }
     ComputerTurns& computerTurns() { return m_computerTurns; }
+    GameKeeper& gameKeeper() { return m_keeper; }
 
     // Prepares the game, shows the main window and asks for the first players.
     void start();
