@@ -22,6 +22,11 @@ class KeptGameFile;
 // over or given up removes it. Moves that leave the game as it was (a die picked twice, DOUBLE
 // taken back, a record tried again in vain) are not kept, so that no game outgrows the file's
 // bound.
+//
+// A step is one line appended and synced (fdatasync): on this kind of disk about 0.2 ms at any
+// length of game, where replacing the whole file grows with the game from 0.7 to 1.8 ms. A kill
+// mid-append leaves a last line without its end, which reads as the step never taken. Only a
+// new game, a DOUBLE taken back and a write after a failed one replace the file whole.
 class GameKeeper
 {
 public:
