@@ -84,6 +84,13 @@ KeptGame longestGame()
     return kept;
 }
 
+KeptGame firstSteps(const KeptGame& game, std::int64_t steps)
+{
+    KeptGame prefix = game;
+    prefix.steps.resize(static_cast<std::size_t>(steps));
+    return prefix;
+}
+
 struct Figures
 {
     double median = 0;
@@ -118,8 +125,7 @@ void KeepStepAppended(benchmark::State& state)
 {
     const ScratchFolder folder;
     const KeptGame game = longestGame();
-    KeptGame prefix = game;
-    prefix.steps.resize(static_cast<std::size_t>(state.range(0)));
+    const KeptGame prefix = firstSteps(game, state.range(0));
     const std::string line = keptStepLine(game.steps.back());
     KeptGameFile file;
     std::vector<double> ms;
@@ -149,8 +155,7 @@ void KeepStepReplacingTheFile(benchmark::State& state)
 {
     const ScratchFolder folder;
     const KeptGame game = longestGame();
-    KeptGame prefix = game;
-    prefix.steps.resize(static_cast<std::size_t>(state.range(0)));
+    const KeptGame prefix = firstSteps(game, state.range(0));
     KeptGameFile file;
     std::vector<double> ms;
     for (auto _ : state) {

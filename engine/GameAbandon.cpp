@@ -8,6 +8,9 @@ bool Game::ConfirmAbandon()
 {
     if (!m_view.ask(Question::AbandonGame))
         return false;
+    // Outside the door, but a move's work all the same: whoever keeps the game hears it coming.
+    for (const MoveAhead& listener : m_aheadListeners)
+        listener(Move::newGame(true));
     return recordAbandon().has_value();
 }
 

@@ -5,42 +5,11 @@
 #include "Game.h"
 #include "GameKeeper.h"
 #include "KeptGameFile.h"
+#include "SilentView.h"
 
 namespace tumbo {
 
 namespace {
-
-// The board of a game taken again aside: nothing is shown, sounded or asked.
-class SilentView : public GameView, public SoundPlayer
-{
-public:
-    void play(const std::string&, SoundMode) override {}
-    void setCellText(int, BoardRow, const std::string&) override {}
-    void setNameHeader(int, const std::string&) override {}
-    void setAverageHeader(int, const std::string&) override {}
-    void setColumnVisible(int, bool) override {}
-    void setCellsEnabled(int, bool) override {}
-    void setSeatMarked(int, bool) override {}
-    void setRollDiceState(RollDiceState) override {}
-    void setRollDiceEnabled(bool) override {}
-    void setDoublerState(DoublerState) override {}
-    void setDoublerVisible(bool) override {}
-    void setDumpersLeft(int) override {}
-    void setDumpersLeftVisible(bool) override {}
-    void setCurrentPlayerText(const std::string&) override {}
-    void showPlayerPicture() override {}
-    void setDiePicture(int, const std::string&) override {}
-    void setDieVisible(int, bool) override {}
-    void setKeyPreview(bool) override {}
-    void focusFocusHolder() override {}
-    void setNewGameEnabled(bool) override {}
-    void setPickForPlayEnabled(bool) override {}
-    void showStatBoard() override {}
-    bool ask(Question) override { return false; }
-    void showError(const Failure&) override {}
-    void showAbandonStopped(const AbandonStopped&) override {}
-    void showWaitingRecord(const std::optional<WaitingRecord>&) override {}
-};
 
 FoundKeptGame::Trouble troubleOf(KeptGameProblem problem)
 {

@@ -47,6 +47,16 @@ QString boxText(QWidget* window)
     return box != nullptr ? box->text() : QString();
 }
 
+// Pick Players closed with its close box; with no seats taken, the board then says how to pick.
+void closePickPlayers(ModalAnswers& answers, bool noSeats)
+{
+    answers.expect(QStringLiteral("Form2"),
+                   [](QWidget* pick) { qobject_cast<QDialog*>(pick)->reject(); });
+    if (noSeats)
+        answers.expect(QStringLiteral("PickPlayersBox"),
+                       [](QWidget* box) { pressInBox(box, QMessageBox::Ok); });
+}
+
 // A game of three with a few moves made, kept as it went; the program is gone.
 GamePosition keptGameOfThree()
 {
@@ -106,8 +116,7 @@ private slots:
             told = boxText(box);
             pressInBox(box, QMessageBox::Ok);
         });
-        answers.expect(QStringLiteral("Form2"),
-                       [](QWidget* pick) { qobject_cast<QDialog*>(pick)->reject(); });
+        closePickPlayers(answers, false);
         next.program.start();
         QVERIFY2(answers.settled(), qPrintable(answers.failures().join(u'\n')));
         QVERIFY(told.startsWith(QStringLiteral("The game of Ann, Bob and Maven ends here")));
@@ -129,10 +138,7 @@ private slots:
             told = boxText(box);
             pressInBox(box, QMessageBox::Ok);
         });
-        answers.expect(QStringLiteral("Form2"),
-                       [](QWidget* pick) { qobject_cast<QDialog*>(pick)->reject(); });
-        answers.expect(QStringLiteral("PickPlayersBox"),
-                       [](QWidget* box) { pressInBox(box, QMessageBox::Ok); });
+        closePickPlayers(answers, true);
         run.program.start();
         QVERIFY2(answers.settled(), qPrintable(answers.failures().join(u'\n')));
         QCOMPARE(told, QStringLiteral("The game kept for later is damaged at line 1. It is set "
@@ -191,10 +197,7 @@ private slots:
             told = boxText(box);
             pressInBox(box, QMessageBox::Ok);
         });
-        answers.expect(QStringLiteral("Form2"),
-                       [](QWidget* pick) { qobject_cast<QDialog*>(pick)->reject(); });
-        answers.expect(QStringLiteral("PickPlayersBox"),
-                       [](QWidget* box) { pressInBox(box, QMessageBox::Ok); });
+        closePickPlayers(answers, true);
         second.program.start();
         QVERIFY2(answers.settled(), qPrintable(answers.failures().join(u'\n')));
         QVERIFY(told.startsWith(QStringLiteral("Another Tumbo is playing in this folder")));

@@ -61,8 +61,11 @@ bool running(const Game& game)
 
 // Plays the script in the working directory, keeping the game; watch runs before the keeper
 // hears each move, ahead after it has heard of one to come, both with the move's place.
+// With until, the script stops there and the game is given up as the window's close gives it
+// up, its file left for the window to remove.
 void playScript(const std::function<void(std::size_t, const Move&, const MoveOutcome&)>& watch,
-                const std::function<void(std::size_t, const Move&)>& ahead = {})
+                const std::function<void(std::size_t, const Move&)>& ahead = {},
+                std::optional<std::size_t> until = std::nullopt)
 {
     ClockSeededRandom random(Seed);
     KeptTable table(random);
@@ -79,8 +82,12 @@ void playScript(const std::function<void(std::size_t, const Move&, const MoveOut
             ahead(place, move);
     });
     CarelessPlayer player(Seed);
-    for (place = 0; place < Moves; ++place)
+    for (place = 0; place < (until ? *until : Moves); ++place)
         table.game.take(player.next(table.game));
+    if (until) {
+        table.view.answerYes = true;
+        table.game.ConfirmAbandon();
+    }
 }
 
 std::vector<Stage> stagesOfScript()
@@ -197,6 +204,21 @@ TEST_F(KilledWhilePlaying, afterEachKindOfStepTheGameIsAsBeforeOrAfterIt)
             fs::current_path(dir.path());
         }
     }
+}
+
+// Given up as the window closes, the game's records go on file before its file is removed: a
+// kill between the two leaves the game as it was before, without the records.
+TEST_F(KilledWhilePlaying, givenUpAtTheWindowsCloseTheGameIsAsBefore)
+{
+    const std::size_t place = firstOf("column complete") + 3;
+    ASSERT_TRUE((*s_stages)[place].game);
+    ChildProcess child([&] {
+        playScript({}, {}, place);
+        ::raise(SIGKILL);
+        return std::string("not killed");
+    });
+    EXPECT_EQ(child.finish(), "the copy died of signal 9");
+    EXPECT_TRUE(same(startAgain(), (*s_stages)[place]));
 }
 
 // Killed at any instant, in the middle of a write too, the next start has the game as it
