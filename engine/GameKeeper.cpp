@@ -61,7 +61,6 @@ void GameKeeper::heard(const Move& move, const MoveOutcome& outcome)
 {
     if (!m_keeping || outcome.refused)
         return;
-    m_lastAhead.clear();
     // Records the move put on file are on disk before any step says so, or the file goes.
     if ((outcome.columnComplete && outcome.columnComplete->onFile) ||
         (move.kind == Move::Kind::New && move.abandon))
@@ -77,6 +76,7 @@ void GameKeeper::heard(const Move& move, const MoveOutcome& outcome)
     const bool filed = !outcome.columnComplete || outcome.columnComplete->onFile;
     const KeptStep step{{move, drawsOf(outcome)}, filed && !outcome.failure};
     m_kept->steps.push_back(step);
+    m_lastAhead.clear();
     write(m_wholeNext ? m_file.replace(keptGameText(*m_kept)) : m_file.append(keptStepLine(step)));
 }
 
@@ -99,6 +99,7 @@ void GameKeeper::started(const MoveOutcome& outcome)
     m_picked.clear();
     m_doubleAt.reset();
     m_waiting = false;
+    m_lastAhead.clear();
     write(m_file.replace(keptGameText(*m_kept)));
 }
 

@@ -66,7 +66,7 @@ private:
     // Since the last roll: the dice picked, and where a DOUBLE not yet taken back was kept.
     std::set<int> m_picked;
     std::optional<std::size_t> m_doubleAt;
-    std::string m_lastAhead; // the ahead line last kept, until a move is taken
+    std::string m_lastAhead; // the ahead line last kept, until a step is
     std::function<void(const Failure&)> m_told;
 };
 

@@ -231,6 +231,28 @@ TEST(KeptWhilePlaying, movesThatChangeNothingDoNotGrowTheFile)
     EXPECT_GT(readFile(KeptGameFileName).size(), once.size());
 }
 
+// A column whose record cannot go on file is tried again with every Roll Dice: the tries in
+// vain leave the file as it was.
+TEST(KeptWhilePlaying, recordsTriedAgainInVainDoNotGrowTheFile)
+{
+    TempWorkDir dir;
+    ClockSeededRandom random(8);
+    KeptTable table(random);
+    KeptGameFile file;
+    GameKeeper keeper(table.game, file, [] { return TestRules; });
+    writeFile("elsewhere", "");
+    fs::create_symlink("elsewhere", "Ann.DAT");
+    table.game.take(Move::players({"Ann"}));
+    while (!table.game.waitingRecord())
+        table.game.take(Move::enter(enterableRows(table.game.seatPosition(1)).front()));
+    table.game.take(Move::roll());
+    const std::string once = readFile(KeptGameFileName);
+    for (int i = 0; i < 20; ++i)
+        table.game.take(Move::roll());
+    EXPECT_EQ(readFile(KeptGameFileName), once);
+    EXPECT_EQ(readFile("elsewhere"), "");
+}
+
 // --- files the start finds ---
 
 struct HostileCase
