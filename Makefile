@@ -67,6 +67,7 @@ bench: configure
 	cmake -S . -B "$(BUILD)" -DTUMBO_WITH_BENCH=ON
 	cmake --build "$(BUILD)" -j$(JOBS)
 	"$(BUILD)/bench/tumbo_bench"
+	QT_QPA_PLATFORM=offscreen "$(BUILD)/bench/kept_click_bench"
 	bench/startup/compare-startup "$(BUILD)"
 	bench/pictures/measure-pictures "$(BUILD)/bench"
 	QT_QPA_PLATFORM=offscreen "$(BUILD)/bench/score_chart_bench"

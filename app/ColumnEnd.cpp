@@ -12,7 +12,13 @@ ColumnEnd::ColumnEnd(Game& game, std::function<void()> showStatBoard)
 
 void ColumnEnd::moveTaken(const MoveOutcome& outcome)
 {
-    if (!outcome.columnComplete || !outcome.columnComplete->onFile || !m_game.handOverDue())
+    if (outcome.columnComplete && outcome.columnComplete->onFile)
+        handOverIfDue();
+}
+
+void ColumnEnd::handOverIfDue()
+{
+    if (!m_game.handOverDue())
         return;
     m_showStatBoard();
     m_game.take(Move::next());

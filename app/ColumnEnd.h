@@ -17,6 +17,9 @@ public:
     ColumnEnd(Game& game, std::function<void()> showStatBoard);
 
     void moveTaken(const MoveOutcome& outcome);
+    // A game rebuilt from its kept moves may stand where a stat board was open when the
+    // program ended: it is shown again, and the game handed on.
+    void handOverIfDue();
 
 private:
     Game& m_game;

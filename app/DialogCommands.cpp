@@ -88,7 +88,8 @@ void PickforPlay1Click(TForm2& pick, TForm1& form1, Game& game)
                                           "Players|Pick for Play"));
         return;
     }
-    game.NewGame();
+    // Through the game's door, as every move: whoever keeps or follows the game hears it start.
+    game.take(Move::players(form1.seatedNames()));
 }
 
 namespace {

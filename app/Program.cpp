@@ -16,8 +16,9 @@ namespace tumbo {
 Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
                  SettingsFile& settings, CoachTable::Sources coachTable,
                  QStringList moduleDirectories)
-    : m_sounds(player), m_settings(settings), m_game(m_form1, m_sounds, random, clock),
-      m_coachTable(std::move(coachTable)), m_policies([this] { return coachParts(); }),
+    : m_sounds(player), m_settings(settings), m_dice(random),
+      m_game(m_form1, m_sounds, m_dice, clock), m_coachTable(std::move(coachTable)),
+      m_policies([this] { return coachParts(); }),
       m_scoreHistory(&m_form1, std::move(moduleDirectories))
 {
     m_form1.attach(m_game);
@@ -54,6 +55,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
         const Status kept = writeScorePreview(m_settings, on);
         return kept.ok() ? QString() : FailureText::of(kept.error());
     };
+    commands.keepForLater = [this] { return keepForLater(); };
     m_form1.setCommands(std::move(commands));
     m_form1.setScorePreview(readScorePreview(m_settings));
     const ComputerSpeed speed = readComputerSpeed(m_settings);
@@ -67,6 +69,7 @@ Program::Program(SoundPlayer& player, DiceRandom& random, const Clock& clock,
                      &TForm1::markDiceToRollAgain);
     QObject::connect(&m_form1, &TForm1::closing, &m_coach, &QWidget::close);
     QObject::connect(&m_form1, &TForm1::closing, &m_online, &QWidget::close);
+    keepGames();
 }
 
 strategy::CoachParts Program::coachParts()
@@ -116,7 +119,8 @@ void Program::showReview()
 void Program::start()
 {
     StartUp();
-    PickforPlay1Click(m_form2, m_form1, m_game);
+    if (!goOnWithKeptGame())
+        PickforPlay1Click(m_form2, m_form1, m_game);
     followPlay();
 }
 

@@ -9,7 +9,10 @@
 #include "DecisionLog.h"
 #include "FixedLook.h"
 #include "Game.h"
+#include "GameKeeper.h"
 #include "HowToPlayWindow.h"
+#include "KeptGameCheck.h"
+#include "KeptGameFile.h"
 #include "LazyHistoryChart.h"
 #include "OnlineWindow.h"
 #include "SoundEffects.h"
@@ -19,6 +22,8 @@
 #include "TForm3.h"
 #include "TForm4.h"
 #include "VInfoF.h"
+
+#include <memory>
 
 namespace tumbo {
 
@@ -40,6 +45,7 @@ public:
     Game& game() { return m_game; }
     CoachWindow& coachWindow() { return m_coach; }
     ComputerTurns& computerTurns() { return m_computerTurns; }
+    GameKeeper& gameKeeper() { return m_keeper; }
 
     // Prepares the game, shows the main window and asks for the first players.
     void start();
@@ -55,6 +61,14 @@ private:
     QString playerIn(int seat) const;
     // The best computer player plays from the coach's table, made ready on its first turn.
     strategy::CoachParts coachParts();
+    // The folder's unfinished game: kept after every move, offered at the start.
+    void keepGames();
+    // true when the player went on with a kept game.
+    bool goOnWithKeptGame();
+    void rebuildKeptGame(const KeptGame& kept);
+    void tellUnkeptGame(const FoundKeptGame& found);
+    QString keepForLater();
+    std::uint64_t rulesFingerprint();
 
     // Before any window: each is made in the program's own look, whatever the desktop's theme.
     struct LookFirst
@@ -64,10 +78,14 @@ private:
     SoundGate m_sounds;
     VersionInfo m_version;
     SettingsFile& m_settings;
+    ReplayableDice m_dice;
 
     // The windows, in the order they are made; the dialogs stand over the main window.
     TForm1 m_form1{m_sounds};
     Game m_game;
+    KeptGameFile m_keptFile;
+    GameKeeper m_keeper{m_game, m_keptFile, [this] { return rulesFingerprint(); }};
+    bool m_keepingFailureTold = false;
     TForm2 m_form2{&m_form1};
     TAboutBox m_aboutBox{&m_form1};
     HowToPlayWindow m_howToPlay{&m_form1};
@@ -82,6 +100,7 @@ private:
     ComputerTurns m_computerTurns{m_game, m_form1, m_policies, m_columnEnd};
     LazyHistoryChart m_scoreHistory;
     OnlineWindow m_online{&m_form1};
+    std::unique_ptr<strategy::Model> m_rulesModel;
 };
 
 } // namespace tumbo

@@ -6,6 +6,7 @@
 #include "GameView.h"
 #include "HistoryFile.h"
 #include "IoResult.h"
+#include "KeptReplay.h"
 #include "Move.h"
 #include "MoveOutcome.h"
 #include "PlayArea.h"
@@ -37,6 +38,9 @@ public:
     // Hears every move the game took and its outcome, refused ones too, once it is over.
     using MoveListener = std::function<void(const Move&, const MoveOutcome&)>;
     void listen(MoveListener listener) { m_listeners.push_back(std::move(listener)); }
+    // Hears every move before the game takes it.
+    using MoveAhead = std::function<void(const Move&)>;
+    void listenAhead(MoveAhead listener) { m_aheadListeners.push_back(std::move(listener)); }
 
     GameState& state() { return m_state; }
     const GameState& state() const { return m_state; }
@@ -103,6 +107,10 @@ public:
     // The dumpers-left count makes way for the stat board's figures.
     void hideDumpersLeft();
 
+    // While set, the moves taken are a kept game's, taken again: no history is read or written,
+    // and nothing is sounded, opened or shown as an error. Null ends it.
+    void replayKept(const KeptReplay* replay) { m_replay = replay; }
+
     // The history of the player in CurrentSeat, and a seat's average.
     Status AppendHistoryRecord(int score);
     Result<std::string> SeatAverageText(int seat) const;
@@ -129,7 +137,11 @@ private:
     void setSeatMarked(int seat, bool marked);
     void setColumnVisible(int seat, bool visible);
     void setAverageHeader(int seat, const std::string& text);
-    void play(const char* name) { m_sounds.PlaySoundEffect(name, SoundMode::Sync); }
+    void play(const char* name)
+    {
+        if (m_replay == nullptr)
+            m_sounds.PlaySoundEffect(name, SoundMode::Sync);
+    }
     bool startGame();
     void startGameWith(const std::vector<std::string>& averages);
     // A seat's game put on file by an abandon.
@@ -164,6 +176,8 @@ private:
     const Move* m_move = nullptr;     // the move being taken
     MoveOutcome* m_outcome = nullptr; // its outcome
     std::vector<MoveListener> m_listeners;
+    std::vector<MoveAhead> m_aheadListeners;
+    const KeptReplay* m_replay = nullptr;
 };
 
 } // namespace tumbo

@@ -8,6 +8,9 @@ bool Game::ConfirmAbandon()
 {
     if (!m_view.ask(Question::AbandonGame))
         return false;
+    // Outside the door, but a move's work all the same: whoever keeps the game hears it coming.
+    for (const MoveAhead& listener : m_aheadListeners)
+        listener(Move::newGame(true));
     return recordAbandon().has_value();
 }
 
@@ -64,7 +67,8 @@ void Game::takeBackAbandon(const std::vector<AbandonRecord>& records, const Fail
     }
     if (m_outcome != nullptr)
         m_outcome->failure = stopped.failure;
-    m_view.showAbandonStopped(stopped);
+    if (m_replay == nullptr)
+        m_view.showAbandonStopped(stopped);
 }
 
 } // namespace tumbo

@@ -7,6 +7,21 @@
 
 namespace tumbo {
 
+namespace {
+
+Result<std::string> keptAverageText(const KeptReplay& replay, const std::string& playerName)
+{
+    if (replay.filesFail)
+        return Status::failure({FailureKind::CannotRead, historyFileName(playerName), {}});
+    for (const auto& [name, average] : replay.averages) {
+        if (name == playerName)
+            return rightAlignedIn4(average);
+    }
+    return rightAlignedIn4(0);
+}
+
+} // namespace
+
 Status Game::AppendHistoryRecord(int score)
 {
     const Result<AppendedLine> appended = appendRecord(score);
@@ -19,6 +34,11 @@ Result<AppendedLine> Game::appendRecord(int score)
     const Status usable = checkPlayerFileName(name);
     if (!usable.ok())
         return usable;
+    if (m_replay != nullptr) {
+        if (m_replay->filesFail)
+            return Status::failure({FailureKind::CannotWriteTo, historyFileName(name), {}});
+        return AppendedLine{};
+    }
     const std::string record = formatHistoryRecord(m_clock.now(), m_clock.separators(), score);
     return appendLineUndoably(historyFileName(name), record);
 }
@@ -33,6 +53,8 @@ Result<std::string> Game::averageTextOf(const std::string& playerName) const
     // A name that cannot name a file has no history to read.
     if (!checkPlayerFileName(playerName).ok())
         return rightAlignedIn4(0);
+    if (m_replay != nullptr)
+        return keptAverageText(*m_replay, playerName);
     const Result<int> average = readAverageScore(historyFileName(playerName));
     if (!average.ok())
         return Status::failure(average.error());

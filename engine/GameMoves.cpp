@@ -26,6 +26,8 @@ private:
 
 MoveOutcome Game::take(const Move& move)
 {
+    for (const MoveAhead& listener : m_aheadListeners)
+        listener(move);
     MoveOutcome outcome;
     const Scope<const Move> moving(m_move, move);
     {
@@ -109,7 +111,8 @@ void Game::showError(const Failure& failure)
 {
     if (m_outcome != nullptr)
         m_outcome->failure = failure;
-    m_view.showError(failure);
+    if (m_replay == nullptr)
+        m_view.showError(failure);
 }
 
 // Roll Dice is disabled after a turn's third roll and while no turn is under way; so is picking.

@@ -25,7 +25,8 @@ void Game::RollOneDie(int die)
 {
     m_playArea.pickForPlayEnabled = false;
     m_view.setPickForPlayEnabled(false);
-    m_sounds.PlaySoundEffect(sound::RollDice, SoundMode::Async);
+    if (m_replay == nullptr)
+        m_sounds.PlaySoundEffect(sound::RollDice, SoundMode::Async);
     m_state.Dice[die] = static_cast<std::uint8_t>(m_random.draw(6));
     m_state.DiceColors[die] = static_cast<std::uint8_t>(m_random.draw(2));
     if (m_outcome != nullptr && !m_outcome->rolls.empty())

@@ -713,6 +713,61 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>KeptGameTexts</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Go on with the game of %1 (turn %2)?</source>
+        <translation>Das Spiel von %1 fortsetzen (Zug %2)?</translation>
+    </message>
+    <message>
+        <source>The game of %1 ends here, as Game, New would end it: each player&apos;s score so far goes into their history.</source>
+        <translation>Das Spiel von %1 endet hier, wie Spiel, Neu es beenden würde: Der bisherige Punktestand jedes Spielers geht in seine Geschichte ein.</translation>
+    </message>
+    <message>
+        <source>The game kept for later cannot be used: %1.</source>
+        <translation>Das für später aufgehobene Spiel ist nicht brauchbar: %1.</translation>
+    </message>
+    <message>
+        <source>The game kept for later is damaged at line %1.</source>
+        <translation>Das für später aufgehobene Spiel ist in Zeile %1 beschädigt.</translation>
+    </message>
+    <message>
+        <source>The game kept for later was cut short.</source>
+        <translation>Das für später aufgehobene Spiel ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The game kept for later was kept by another version of Tumbo.</source>
+        <translation>Das für später aufgehobene Spiel stammt von einer anderen Version von Tumbo.</translation>
+    </message>
+    <message>
+        <source>The game kept for later was played under other rules.</source>
+        <translation>Das für später aufgehobene Spiel wurde nach anderen Regeln gespielt.</translation>
+    </message>
+    <message>
+        <source>The rules refuse move %1 of the game kept for later.</source>
+        <translation>Die Regeln lassen Zug %1 des für später aufgehobenen Spiels nicht zu.</translation>
+    </message>
+    <message>
+        <source>It is set aside as %1, and a new game begins.</source>
+        <translation>Es wird als %1 beiseitegelegt, und ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>It could not be set aside (%1), and a new game begins.</source>
+        <translation>Es ließ sich nicht beiseitelegen (%1), und ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>Another Tumbo is playing in this folder and keeps its own game for later. The games of this Tumbo are not kept.</source>
+        <translation>In diesem Ordner spielt bereits ein anderes Tumbo und hebt sein Spiel für später auf. Die Spiele dieses Tumbo werden nicht aufgehoben.</translation>
+    </message>
+    <message>
+        <source>This game cannot be kept for later: %1.</source>
+        <translation>Dieses Spiel kann nicht für später aufgehoben werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>LazyHistoryChart</name>
     <message>
         <source>The score chart cannot be shown: %1, the part of the game that draws it, is missing or damaged.</source>
@@ -1884,6 +1939,14 @@ Würfeln versucht es erneut.</translation>
     <message>
         <source>Play &amp;Online...</source>
         <translation>&amp;Online spielen …</translation>
+    </message>
+    <message>
+        <source>The game could not be kept for later, so Tumbo stays open. %1.</source>
+        <translation>Das Spiel ließ sich nicht für später aufheben, daher bleibt Tumbo offen. %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep for Later and Exit</source>
+        <translation>Für &amp;später aufheben und beenden</translation>
     </message>
 </context>
 <context>

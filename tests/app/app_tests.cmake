@@ -24,6 +24,7 @@ endif()
 add_program_window_test(dialog_commands_test DialogCommandsTest.cpp)
 # It charts through the window itself, not through the program's module.
 target_link_libraries(dialog_commands_test PRIVATE tumbo_ui_chart)
+add_program_window_test(kept_game_start_test KeptGameStartTest.cpp)
 add_program_window_test(pick_for_play_test PickForPlayTest.cpp)
 add_program_window_test(score_preview_setting_test ScorePreviewSettingTest.cpp)
 add_program_window_test(settings_file_test SettingsFileTest.cpp)

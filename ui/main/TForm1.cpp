@@ -85,17 +85,28 @@ void TForm1::heard(const Move& move, const MoveOutcome& outcome)
     // The entry is said and previewed once it is whole, its totals written.
     if (move.kind == Move::Kind::Enter)
         scheduleSettle();
+    // A game begun by a move alone, as a kept game's rebuild begins it, shows them too, with
+    // the picture of the player the game has come to, or none.
+    if (outcome.gameStarted) {
+        showPlayControls();
+        imPlayerClick();
+    }
 }
 
 bool TForm1::seatPlayers(const std::vector<std::string>& names)
 {
     if (!m_game->SeatPlayers(names))
         return false;
+    showPlayControls();
+    return true;
+}
+
+void TForm1::showPlayControls()
+{
     m_btnRollDice->show();
     m_currPl->show();
     m_lblCP->show();
     m_imPlayer->show();
-    return true;
 }
 
 std::vector<std::string> TForm1::seatedNames() const
@@ -407,9 +418,22 @@ void TForm1::FormClose()
     m_sounds.PlaySoundEffect(sound::ByeTune, SoundMode::Sync);
 }
 
+void TForm1::KeepForLater1Click()
+{
+    const QString unkept = m_commands.keepForLater ? m_commands.keepForLater() : QString();
+    if (!unkept.isEmpty()) {
+        showMessageBox(
+            this, QMessageBox::Critical, "KeepForLaterBox",
+            tr("The game could not be kept for later, so Tumbo stays open. %1.").arg(unkept));
+        return;
+    }
+    keepForLater();
+    close();
+}
+
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!FormCloseQuery()) {
+    if (!m_keepForLater && !FormCloseQuery()) {
         event->ignore();
         return;
     }

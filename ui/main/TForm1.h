@@ -71,6 +71,9 @@ public:
         // Options, Show Score Previews: keeps the choice for the next run, and returns why it
         // could not be kept, or nothing.
         std::function<QString(bool)> scorePreview;
+        // Game, Keep for Later and Exit: keeps the running game for the next start, and returns
+        // why it could not be kept, or nothing.
+        std::function<QString()> keepForLater;
     };
     void setCommands(Commands commands) { m_commands = std::move(commands); }
 
@@ -138,6 +141,10 @@ public:
     void imPlayerClick();
     void New1Click();
     void Exit1Click() { close(); }
+    void KeepForLater1Click();
+    // The window closes without the abandon question: the game is kept for the next start.
+    void keepForLater() { m_keepForLater = true; }
+    bool keptForLater() const { return m_keepForLater; }
     void SoundOnClick();
     void SoundOffClick();
     void SColorClick();
@@ -176,6 +183,8 @@ private:
     void takeMove(const Move& move);
     // The announcements a move's outcome makes, whoever took the move.
     void heard(const Move& move, const MoveOutcome& outcome);
+    // Roll Dice and the current player, hidden until the first players are seated.
+    void showPlayControls();
     bool moveCursor(QKeyEvent* key);
     void speakDie(int die);
     std::vector<BoardRow> cursorRows() const;
@@ -208,6 +217,7 @@ private:
     PlayerPictures m_pictures;
     bool m_keyPreview = false;
     bool m_boardHeld = false;
+    bool m_keepForLater = false;
     News m_news;
     bool m_settleScheduled = false;
     std::optional<WaitingRecord> m_waitingRecord;

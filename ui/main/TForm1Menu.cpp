@@ -32,6 +32,9 @@ void TForm1::buildMenu()
     connect(m_new1, &QAction::triggered, this, &TForm1::New1Click);
     connect(command(game, "PlayOnline", tr("Play &Online...")), &QAction::triggered, this,
             [this] { runIfSet(m_commands.playOnline); });
+    QAction* keepForLater = command(game, "KeepForLater1", tr("&Keep for Later and Exit"));
+    keepForLater->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(keepForLater, &QAction::triggered, this, &TForm1::KeepForLater1Click);
     connect(command(game, "Exit1", tr("E&xit")), &QAction::triggered, this, &TForm1::Exit1Click);
 
     QMenu* players = menuBar()->addMenu(tr("&Players"));
