@@ -3,6 +3,7 @@
 #include "ModalAnswers.h"
 #include "Program.h"
 #include "RecordingPlayer.h"
+#include "Rules.h"
 #include "SettingsFile.h"
 #include "support/FixedClock.h"
 #include "support/TempWorkDir.h"
@@ -71,6 +72,20 @@ GamePosition keptGameOfThree()
     return game.position();
 }
 
+// A game of two kept as Ann's column completed, the program gone while her stat board showed.
+void keptWhileAStatBoardShowed()
+{
+    Run first(7);
+    first.program.StartUp();
+    Game& game = first.game();
+    game.take(Move::players({"Ann", "Bob"}));
+    while (!game.handOverDue()) {
+        const SeatPosition seat = game.seatPosition(game.state().CurrentSeat);
+        QVERIFY(game.take(Move::enter(enterableRows(seat).front())).refused == std::nullopt);
+    }
+    QCOMPARE(game.state().CurrentSeat, 1);
+}
+
 } // namespace
 
 class KeptGameStartTest : public QObject
@@ -102,6 +117,25 @@ private slots:
         QVERIFY(std::filesystem::exists(KeptGameFileName));
         // Nothing of the histories was read or written to go on.
         QVERIFY(!std::filesystem::exists("Ann.DAT"));
+    }
+
+    void aGameKeptAtAStatBoardShowsItAgainAndGoesOn()
+    {
+        keptWhileAStatBoardShowed();
+        Run next(99);
+        ModalAnswers answers;
+        answers.expect(QStringLiteral("KeptGameQuestion"),
+                       [](QWidget* box) { pressInBox(box, QMessageBox::Yes); });
+        bool handOverWaited = false;
+        answers.expect(QStringLiteral("Form4"), [&](QWidget* board) {
+            handOverWaited = next.game().handOverDue();
+            qobject_cast<QDialog*>(board)->reject();
+        });
+        next.program.start();
+        QVERIFY2(answers.settled(), qPrintable(answers.failures().join(u'\n')));
+        QVERIFY(handOverWaited);
+        QVERIFY(!next.game().handOverDue());
+        QCOMPARE(next.game().seatToPlay(), 2);
     }
 
     void noEndsTheGameAsNewWouldAndPicksPlayers()
