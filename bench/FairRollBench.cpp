@@ -44,12 +44,15 @@ public:
 
     bool over() const { return m_tables[0]->phase() != net::Table::Phase::Playing; }
 
-    // The seat to play picks a die and rolls, or enters its dice once the rolls are used.
+    // The seat to play picks a die and rolls, or enters its dice once the rolls are used; a
+    // completed column is handed on.
     void playRoll()
     {
         const net::SharedGame& game = m_tables[0]->game();
         const std::size_t m = static_cast<std::size_t>(game.position.currentSeat - 1);
-        if (game.position.turn.rollCount != 0) {
+        if (game.handOverDue) {
+            queue(m, m_tables[m]->play(Move::next(), m_now));
+        } else if (game.position.turn.rollCount != 0) {
             queue(m, m_tables[m]->play(Move::pick(1), m_now));
             queue(m, m_tables[m]->play(Move::roll(), m_now));
         } else {

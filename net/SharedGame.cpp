@@ -53,6 +53,20 @@ void startTurn(TurnPosition& turn, DiceRandom& dice)
     roll(turn, dice);
 }
 
+// The next seat whose column is not complete begins its turn, or the game is over.
+void beginNextTurn(SharedGame& game, DiceRandom& dice)
+{
+    GamePosition& position = game.position;
+    const int next = nextSeatToPlay(position, position.currentSeat);
+    if (next == 0) {
+        game.inPlay = false;
+        game.over = true;
+        return;
+    }
+    position.currentSeat = static_cast<std::uint8_t>(next);
+    startTurn(position.turn, dice);
+}
+
 void enter(SharedGame& game, BoardRow row, DiceRandom& dice)
 {
     GamePosition& position = game.position;
@@ -63,14 +77,12 @@ void enter(SharedGame& game, BoardRow row, DiceRandom& dice)
     applyTotals(entry.after);
     position.seats[seat] = entry.after;
     position.turn.doublerPending = false;
-    const int next = nextSeatToPlay(position, seat);
-    if (next == 0) {
-        game.inPlay = false;
-        game.over = true;
+    // A completed column stops here: its stat board is shown before the game goes on.
+    if (columnComplete(position.seats[seat])) {
+        game.handOverDue = true;
         return;
     }
-    position.currentSeat = static_cast<std::uint8_t>(next);
-    startTurn(position.turn, dice);
+    beginNextTurn(game, dice);
 }
 
 void appendNumber(std::string& text, int number)
@@ -86,6 +98,8 @@ const char* describe(Illegal why)
     switch (why) {
     case Illegal::NoTurn:
         return "no turn is under way";
+    case Illegal::NothingToHandOver:
+        return "nothing to hand over";
     case Illegal::NoRollsLeft:
         return "no rolls left";
     case Illegal::PickIsFinal:
@@ -124,10 +138,14 @@ std::optional<Illegal> illegalIn(const SharedGame& game, const Move& move)
         return Illegal::NotAtTheTable;
     case Move::Kind::Unpick:
         return Illegal::PickIsFinal;
+    case Move::Kind::Next:
+        if (!game.inPlay || !game.handOverDue)
+            return Illegal::NothingToHandOver;
+        return std::nullopt;
     default:
         break;
     }
-    if (!game.inPlay)
+    if (!game.inPlay || game.handOverDue)
         return Illegal::NoTurn;
     const SeatPosition& seat = position.seats[position.currentSeat];
     switch (move.kind) {
@@ -167,6 +185,9 @@ void takeMove(SharedGame& game, const Move& move, DiceRandom& dice)
         return;
     case Move::Kind::Enter:
         return enter(game, move.row, dice);
+    case Move::Kind::Next:
+        game.handOverDue = false;
+        return beginNextTurn(game, dice);
     default:
         return;
     }
@@ -184,7 +205,7 @@ std::string canonicalText(const SharedGame& game)
 {
     const GamePosition& position = game.position;
     std::string text = "tumbo position 1 ";
-    text += game.inPlay ? "play " : game.over ? "over " : "idle ";
+    text += game.handOverDue ? "hand " : game.inPlay ? "play " : game.over ? "over " : "idle ";
     appendNumber(text, position.seatCount);
     appendNumber(text, position.currentSeat);
     for (int seat = 1; seat <= position.seatCount; ++seat) {

@@ -20,19 +20,23 @@ struct SharedGame
     std::vector<std::string> names; // seat order
     bool inPlay = false;            // started and not over
     bool over = false;
+    // A column completed: nothing is played until next hands the game on (to the next seat's
+    // first roll, or to the game over after the last column).
+    bool handOverDue = false;
 };
 
 // Why a move between machines is not taken.
 enum class Illegal
 {
-    NoTurn,        // the game has not started, or is over
-    NoRollsLeft,   // the turn's three rolls are made
-    PickIsFinal,   // a pick cannot be taken back
-    NotARow,       // no row that takes entries
-    CellUsed,      // the seat's cell holds an entry
-    NoDumpersLeft, // the seat's three dumpers are spent
-    DoublerSpent,  // the seat has doubled once this game
-    NotAtTheTable, // a new game or a pick of players: the table starts its one game itself
+    NoTurn,            // the game has not started, is over, or waits for its hand-over
+    NothingToHandOver, // next while no completed column waits to hand the game on
+    NoRollsLeft,       // the turn's three rolls are made
+    PickIsFinal,       // a pick cannot be taken back
+    NotARow,           // no row that takes entries
+    CellUsed,          // the seat's cell holds an entry
+    NoDumpersLeft,     // the seat's three dumpers are spent
+    DoublerSpent,      // the seat has doubled once this game
+    NotAtTheTable,     // a new game or a pick of players: the table starts its one game itself
 };
 
 // A few words for logs and test failures.

@@ -235,7 +235,8 @@ std::optional<Waiting> Table::waiting(Millis now) const
 
 std::string Table::diceRolledBy(const Move& move) const
 {
-    // A roll rolls the picked dice; an entry that passes the turn on rolls all five.
+    // A roll rolls the picked dice; an entry that passes the turn on, and the hand-over after a
+    // completed column, roll all five.
     std::string dice;
     for (int die = 1; die <= DieCount; ++die) {
         if (move.kind != Move::Kind::Roll || m_game.position.turn.rollFlags[die] != 0)

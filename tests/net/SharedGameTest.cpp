@@ -33,13 +33,39 @@ private:
 // Every move a machine can send, to try on a position.
 std::vector<Move> everyMove()
 {
-    std::vector<Move> moves = {Move::roll(), Move::doubler(), Move::unpick(1), Move::newGame(true),
-                               Move::players({"Ann"})};
+    std::vector<Move> moves = {Move::roll(),        Move::doubler(),        Move::unpick(1),
+                               Move::newGame(true), Move::players({"Ann"}), Move::next()};
     for (int die = 1; die <= DieCount; ++die)
         moves.push_back(Move::pick(die));
     for (int code = 1; code <= RowCount; ++code)
         moves.push_back(Move::enter(rowFromCode(code)));
     return moves;
+}
+
+// The game's refusal for the shared game's reason; none for what only the table refuses.
+std::optional<Refusal> refusalOf(net::Illegal why)
+{
+    switch (why) {
+    case net::Illegal::NoTurn:
+        return Refusal::NoTurn;
+    case net::Illegal::NothingToHandOver:
+        return Refusal::NothingToHandOver;
+    case net::Illegal::NoRollsLeft:
+        return Refusal::NoRollsLeft;
+    case net::Illegal::PickIsFinal:
+        return Refusal::PickIsFinal;
+    case net::Illegal::NotARow:
+        return Refusal::NotARow;
+    case net::Illegal::CellUsed:
+        return Refusal::CellUsed;
+    case net::Illegal::NoDumpersLeft:
+        return Refusal::NoDumpersLeft;
+    case net::Illegal::DoublerSpent:
+        return Refusal::DoublerSpent;
+    case net::Illegal::NotAtTheTable:
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 struct AgreementCase
@@ -66,16 +92,11 @@ protected:
     {
         const MoveOutcome outcome = board.take(move);
         const std::optional<net::Illegal> illegal = net::illegalIn(follower, move);
-        // The game lets a seat double again, by a move no screen offers; the table does not.
-        const bool doublesAgain =
-            move.kind == Move::Kind::Double && illegal == net::Illegal::DoublerSpent;
         if (move.kind == Move::Kind::New || move.kind == Move::Kind::Players) {
             EXPECT_EQ(illegal, net::Illegal::NotAtTheTable);
             return;
         }
-        if (doublesAgain || (move.kind == Move::Kind::Double && !follower.inPlay))
-            return;
-        ASSERT_EQ(outcome.refused.has_value(), illegal.has_value())
+        ASSERT_EQ(outcome.refused, illegal ? refusalOf(*illegal) : std::nullopt)
             << moveText(move) << (illegal ? net::describe(*illegal) : "");
         if (illegal)
             return;
@@ -85,12 +106,16 @@ protected:
         net::takeMove(follower, move, replay);
         ASSERT_TRUE(replay.usedAsRecorded()) << moveText(move);
         ASSERT_EQ(follower.position, board.position()) << moveText(move);
-        ASSERT_EQ(follower.over, board.state().GameIdle) << moveText(move);
+        ASSERT_EQ(follower.handOverDue, board.handOverDue()) << moveText(move);
+        // Between a column's completion and its hand-over the game is idle, yet not over.
+        ASSERT_EQ(follower.over || follower.handOverDue, board.state().GameIdle) << moveText(move);
+        ASSERT_EQ(follower.inPlay, !follower.over) << moveText(move);
     }
 };
 
 // The shared game is the game's rules without its board: on the same dice, every move a machine
-// may send is refused by both or taken by both, to the same position.
+// may send is refused by both for the same reason or taken by both, to the same position; a
+// completed column waits for its hand-over on both, and next brings the same roll or the end.
 TEST_P(SharedGameAgreement, refusesAndTakesMovesAsTheGameDoes)
 {
     game.StartUp();
@@ -115,8 +140,9 @@ TEST_P(SharedGameAgreement, refusesAndTakesMovesAsTheGameDoes)
                 return;
         }
         const int seat = shared.position.currentSeat;
-        const Move move = seat % 2 == 1 ? *strategy::moveOf(computer.next(game.position()))
-                                        : person.next(shared.position);
+        const Move move = shared.handOverDue ? Move::next()
+                          : seat % 2 == 1    ? *strategy::moveOf(computer.next(game.position()))
+                                             : person.next(shared.position);
         takeOnBoth(game, shared, move);
         if (HasFatalFailure())
             return;
@@ -155,6 +181,7 @@ TEST(SharedGameDigest, differsForEveryChangeOfThePosition)
             [](net::SharedGame& g) { g.position.seats[1].entered[BoardRow::Fours] = true; });
     changed("a dumper", [](net::SharedGame& g) { g.position.seats[1].dumpersLeft = 2; });
     changed("the doubler", [](net::SharedGame& g) { g.position.turn.doublerPending = true; });
+    changed("the hand-over", [](net::SharedGame& g) { g.handOverDue = true; });
     changed("the end", [](net::SharedGame& g) {
         g.over = true;
         g.inPlay = false;
@@ -215,6 +242,20 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     Move::enter(BoardRow::Dumper), net::Illegal::NoDumpersLeft},
         IllegalCase{"unpick", [](net::SharedGame&) {}, Move::unpick(1), net::Illegal::PickIsFinal},
+        IllegalCase{"nextInATurn", [](net::SharedGame&) {}, Move::next(),
+                    net::Illegal::NothingToHandOver},
+        IllegalCase{"nextBeforeTheGame", [](net::SharedGame& g) { g = net::SharedGame{}; },
+                    Move::next(), net::Illegal::NothingToHandOver},
+        IllegalCase{"nextWhenAColumnCompleted", [](net::SharedGame& g) { g.handOverDue = true; },
+                    Move::next(), std::nullopt},
+        IllegalCase{"rollBeforeTheHandOver", [](net::SharedGame& g) { g.handOverDue = true; },
+                    Move::roll(), net::Illegal::NoTurn},
+        IllegalCase{"pickBeforeTheHandOver", [](net::SharedGame& g) { g.handOverDue = true; },
+                    Move::pick(3), net::Illegal::NoTurn},
+        IllegalCase{"doubleBeforeTheHandOver", [](net::SharedGame& g) { g.handOverDue = true; },
+                    Move::doubler(), net::Illegal::NoTurn},
+        IllegalCase{"enterBeforeTheHandOver", [](net::SharedGame& g) { g.handOverDue = true; },
+                    Move::enter(BoardRow::Ones), net::Illegal::NoTurn},
         IllegalCase{"abandon", [](net::SharedGame&) {}, Move::newGame(true),
                     net::Illegal::NotAtTheTable},
         IllegalCase{"pickPlayers", [](net::SharedGame&) {}, Move::players({"Eve"}),

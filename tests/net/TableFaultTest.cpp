@@ -59,6 +59,11 @@ Match kindIs(Kind kind)
     return [kind](const Payload& payload) { return payload.kind == kind; };
 }
 
+bool isHandOver(const Payload& payload)
+{
+    return payload.move && payload.move->kind == Move::Kind::Next;
+}
+
 bool isLaterReveal(const Payload& payload)
 {
     return payload.kind == Kind::Reveal && payload.roll >= 2;
@@ -154,6 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"rollOnItsOwnDice", 0, false, false,
                   [] {
                       return replacing(kindIs(Kind::Keep), [](const Payload& p) {
+                          return instead(p, plainMove(*p.move));
+                      });
+                  },
+                  "Seat 1's machine sent a move the rules refuse."},
+        FaultCase{"handOverOnItsOwnDice", 0, false, false,
+                  [] {
+                      return replacing(isHandOver, [](const Payload& p) {
                           return instead(p, plainMove(*p.move));
                       });
                   },
@@ -290,6 +302,64 @@ TEST_F(SeatedTable, ignoresEveryPayloadFromAnAddressWithoutASeat)
         EXPECT_EQ(room.machine(m).table->phase(), net::Table::Phase::Over) << m;
     }
 }
+
+// A completed column is handed on by its own seat's machine alone, and before anything else: a
+// hand-over from another machine is out of turn, another move from the seat's is refused.
+struct HandOverCase
+{
+    const char* name;
+    bool fromTheSeat; // sent by the machine of the seat whose column completed
+    Move move;
+    const char* fault;
+};
+
+class HandOverTable : public ::testing::TestWithParam<HandOverCase>
+{
+protected:
+    TempWorkDir dir;
+    Room room{{{"ann@one.example/a", {{"Ann", SeatBy::Computer}}, 1},
+               {Bob, {{"Bob", SeatBy::Person}}, 2}},
+              3};
+};
+
+TEST_P(HandOverTable, takesOnlyTheCompletedSeatsHandOver)
+{
+    room.seatEveryone();
+    ASSERT_TRUE(room.playToAHandOver());
+    const net::SharedGame& game = room.machine(0).table->game();
+    const int seat = game.position.currentSeat;
+    ASSERT_TRUE(columnComplete(game.position.seats[seat]));
+    const std::size_t owner = static_cast<std::size_t>(seat - 1);
+    const std::size_t from = GetParam().fromTheSeat ? owner : 1 - owner;
+    const Machine& judge = room.machine(1 - from);
+
+    // The local players are held to the same, before anything is sent.
+    const net::TableStep local = room.machine(from).table->play(GetParam().move, room.now());
+    ASSERT_TRUE(local.refused);
+    EXPECT_TRUE(local.send.empty());
+    EXPECT_EQ(local.refused->kind,
+              GetParam().fromTheSeat ? net::Refused::Kind::Rules : net::Refused::Kind::NotYourSeat);
+
+    Payload payload = plainMove(GetParam().move);
+    payload.seq = room.machine(from).lastSeq + 1;
+    payload.digest = net::digestOf(openSslSha256, game);
+    room.inject(room.machine(from).address, net::payloadText(payload));
+    room.deliverAll();
+    ASSERT_EQ(judge.stops.size(), 1U);
+    EXPECT_EQ(net::sentence(judge.stops.front()),
+              "Seat " + std::to_string(from + 1) + "'s machine " + GetParam().fault);
+    EXPECT_TRUE(judge.table->game().handOverDue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, HandOverTable,
+    ::testing::Values(HandOverCase{"handOverFromAnotherMachine", false, Move::next(),
+                                   "moved out of turn."},
+                      HandOverCase{"rollInsteadOfTheHandOver", true, Move::roll(),
+                                   "sent a move the rules refuse."},
+                      HandOverCase{"entryInsteadOfTheHandOver", true, Move::enter(BoardRow::Ones),
+                                   "sent a move the rules refuse."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Before the seats are ordered a guest hears the host alone; the host hears offers alone.
 TEST(TableLobby, takesOffersOnlyAsTheHostAndSeatsOnlyFromTheHost)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tumbo::test {
 namespace {
 
@@ -44,10 +46,15 @@ TEST_P(HonestTable, playsAWholeGameToTheSameEndOnEveryMachine)
         EXPECT_EQ(machine.game.position(), host.table->game().position) << m;
         EXPECT_TRUE(machine.game.state().GameIdle) << m;
     }
-    // A whole game: every seat's column complete.
+    // A whole game: every seat's column complete, each handed on once its stat board was seen.
     const GamePosition& end = host.table->game().position;
     for (int seat = 1; seat <= end.seatCount; ++seat)
         EXPECT_TRUE(columnComplete(end.seats[seat])) << seat;
+    const std::vector<RecordedMove>& record = host.table->record();
+    EXPECT_EQ(std::count_if(record.begin(), record.end(),
+                            [](const RecordedMove& move) { return move.move == Move::next(); }),
+              end.seatCount);
+    EXPECT_EQ(record.back(), (RecordedMove{Move::next(), {}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,7 @@
 #include "support/OpenSslSha.h"
 #include "support/TablePlayers.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -59,6 +60,7 @@ struct Machine
     std::vector<net::Stop> stops;
     std::vector<net::ChatLine> heard;
     Tamper tamper;
+    std::uint64_t lastSeq = 0; // of the payloads it sent into the room
     bool gameRefusedADrawnMove = false;
 };
 
@@ -134,6 +136,16 @@ public:
         }
     }
 
+    // Plays on until a completed column waits for its hand-over; false if the game ended first.
+    bool playToAHandOver()
+    {
+        while (!m_machines[0]->table->game().handOverDue) {
+            if (!playOneMove())
+                return false;
+        }
+        return true;
+    }
+
     void take(std::size_t m, const net::TableStep& step)
     {
         Machine& machine = *m_machines[m];
@@ -152,8 +164,12 @@ public:
                 const net::ParsedPayload read = net::parsePayload(out.payload);
                 texts = machine.tamper(*read.payload, out.payload);
             }
-            for (std::string& text : texts)
+            for (std::string& text : texts) {
+                const net::ParsedPayload sent = net::parsePayload(text);
+                if (sent.payload && sent.payload->kind != net::Payload::Kind::Hello)
+                    machine.lastSeq = std::max(machine.lastSeq, sent.payload->seq);
                 m_queue.push_back({machine.address, {out.to, std::move(text)}});
+            }
         }
     }
 
@@ -191,6 +207,9 @@ private:
         Machine& machine = *m_machines[m];
         const net::SharedGame& game = machine.table->game();
         const int seat = game.position.currentSeat;
+        // The completed column's stat board has been seen: its machine hands the game on.
+        if (game.handOverDue)
+            return Move::next();
         std::size_t index = 0;
         for (std::size_t p = 0; p < m_plans.size(); ++p) {
             for (const MachineSeat& planned : m_plans[p].seats) {
