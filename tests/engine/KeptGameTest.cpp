@@ -72,8 +72,9 @@ TEST_P(KeptGameProblems, saysWhatIsWrong)
     }
     ASSERT_FALSE(parsed.game);
     EXPECT_EQ(parsed.problem, *c.problem);
-    if (c.line != 0)
+    if (c.line != 0) {
         EXPECT_EQ(parsed.line, c.line);
+    }
 }
 
 std::string withByte(std::string text, std::size_t at, char byte)
@@ -284,8 +285,9 @@ TEST_P(HostileKeptFiles, areNeverHalfBelievedAndAreMovedAside)
     const FoundKeptGame found = findKeptGame(file, TestRules);
     EXPECT_EQ(found.trouble, c.trouble);
     EXPECT_FALSE(found.game);
-    if (c.failure)
+    if (c.failure) {
         EXPECT_EQ(found.failure.kind, *c.failure);
+    }
     const Result<std::string> aside = file.moveAside();
     ASSERT_TRUE(aside.ok()) << aside.error().systemText;
     EXPECT_EQ(aside.value(), "Tumbo.game.bad.2");
