@@ -249,11 +249,12 @@ private slots:
             const QDeadlineTimer deadline(60'000);
             while (shown != nullptr && shown->isVisible() && !deadline.hasExpired()) {
                 shown->activateWindow();
-                QTest::qWaitForWindowActive(shown, 1000);
+                (void)QTest::qWaitForWindowActive(shown, 1000);
                 QTest::keyClick(target, static_cast<Qt::Key>(key),
                                 static_cast<Qt::KeyboardModifiers>(modifiers));
                 // A button pressed by its letter clicks a moment later, on a timer.
-                QTest::qWaitFor([&] { return shown == nullptr || !shown->isVisible(); }, 1000);
+                (void)QTest::qWaitFor([&] { return shown == nullptr || !shown->isVisible(); },
+                                      1000);
             }
         });
         m_board->window().action(QStringLiteral("New1"))->trigger();
