@@ -14,6 +14,7 @@
 #include "KeptGameCheck.h"
 #include "KeptGameFile.h"
 #include "LazyHistoryChart.h"
+#include "OnlineSession.h"
 #include "OnlineWindow.h"
 #include "SoundEffects.h"
 #include "TAboutBox.h"
@@ -100,6 +101,7 @@ private:
     ComputerTurns m_computerTurns{m_game, m_form1, m_policies, m_columnEnd};
     LazyHistoryChart m_scoreHistory;
     OnlineWindow m_online{&m_form1};
+    OnlineSession m_onlineSession{m_online};
     std::unique_ptr<strategy::Model> m_rulesModel;
 };
 

@@ -1323,6 +1323,17 @@ Spieler|Zum Spielen wählen</translation>
     </message>
 </context>
 <context>
+    <name>tumbo::OnlineSession</name>
+    <message>
+        <source>Connect first: invitations go through your account.</source>
+        <translation>Verbinden Sie sich zuerst: Einladungen gehen über Ihr Konto.</translation>
+    </message>
+    <message>
+        <source>The line was not sent: you are in no game&apos;s room.</source>
+        <translation>Die Zeile wurde nicht gesendet: Sie sind in keinem Spielraum.</translation>
+    </message>
+</context>
+<context>
     <name>tumbo::OnlineWindow</name>
     <message>
         <source>Play Online</source>

@@ -30,3 +30,10 @@ add_executable(credential_store_test ${CMAKE_CURRENT_LIST_DIR}/CredentialStoreTe
 target_link_libraries(credential_store_test PRIVATE tumbo_xmpp Qt6::Test)
 add_test(NAME credential_store_test COMMAND credential_store_test)
 set_tests_properties(credential_store_test PROPERTIES TIMEOUT 120 LABELS xmpp)
+
+# The Play Online window wired to the network, two players on one server.
+add_executable(online_session_test ${CMAKE_CURRENT_LIST_DIR}/OnlineSessionTest.cpp)
+target_link_libraries(online_session_test PRIVATE tumbo_program tumbo_xmpp_test_support)
+add_test(NAME online_session_test COMMAND online_session_test)
+set_tests_properties(online_session_test PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS xmpp)

@@ -50,6 +50,9 @@ public slots:
     // which case Connect needs none typed.
     void showAccount(const QString& address, bool passwordKept);
     void setConnectionStatus(ConnectionStatus status, const QString& detail = QString());
+    // What went wrong with the account beside the connection, e.g. a password that could not be
+    // kept; empty clears it.
+    void showAccountProblem(const QString& problem);
     void showInvitations(const QList<OnlineInvitation>& invitations);
     // The seats as the host orders them; host is whether this machine is the host.
     void showSeats(const QList<OnlineSeat>& seats, bool host);

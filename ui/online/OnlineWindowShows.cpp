@@ -62,6 +62,12 @@ void OnlineWindow::setConnectionStatus(ConnectionStatus status, const QString& d
         m_announcer->announce(m_lblStatus->text());
 }
 
+void OnlineWindow::showAccountProblem(const QString& problem)
+{
+    if (built())
+        showProblem(m_lblAccountProblem, OnlineTexts::oneLine(problem, ChatLineMaxLength));
+}
+
 void OnlineWindow::showInvitations(const QList<OnlineInvitation>& invitations)
 {
     m_invitations = invitations;
