@@ -130,7 +130,7 @@ int main(int argc, char* argv[])
     written &= save(main.grab().toImage(), out + QStringLiteral("/board.png"));
 
     trigger("Coach");
-    QTest::qWaitFor([&program] { return program.coachWindow().isVisible(); }, 60000);
+    written &= QTest::qWaitFor([&program] { return program.coachWindow().isVisible(); }, 60000);
     QTest::qWait(500);
     written &= save(besideEachOther(main, program.coachWindow()), out + "/coach.png");
 
