@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The password where no keyring answers: not kept, said so, and written nowhere.
 #include "CredentialStore.h"
+#include "DesktopWithoutKeyring.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -33,12 +34,7 @@ private:
 void CredentialStoreTest::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    // A desktop of the test's own with no keyring: no session bus answers at this address.
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + m_home.path() + "/no-bus").toLocal8Bit());
+    test::useDesktopWithoutKeyring(m_home.path());
 }
 
 void CredentialStoreTest::withoutAKeyringNothingIsKept()

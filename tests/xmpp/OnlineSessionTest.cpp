@@ -2,6 +2,7 @@
 // The Play Online window wired to the network, on one real server: two players in one process,
 // each with a window and a session, sign in, invite, accept and chat as a player would.
 #include "OnlineSession.h"
+#include "DesktopWithoutKeyring.h"
 #include "LinkWaits.h"
 #include "OnlineWindow.h"
 #include "ProsodyServer.h"
@@ -103,12 +104,7 @@ std::unique_ptr<Player> OnlineSessionTest::player(bool withAuthority)
 void OnlineSessionTest::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    // A desktop of the test's own with no keyring: no session bus answers at this address.
-    qputenv("HOME", m_home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + m_home.path() + "/no-bus").toLocal8Bit());
+    test::useDesktopWithoutKeyring(m_home.path());
 
     m_authority = std::make_unique<TestAuthority>(m_home.path());
     QVERIFY2(m_authority->isValid(), qPrintable(m_authority->error()));

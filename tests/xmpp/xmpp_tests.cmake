@@ -4,6 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Network)
 add_library(tumbo_xmpp_test_support STATIC
     ${CMAKE_CURRENT_LIST_DIR}/support/CuttableRelay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/CuttableRelay.h
+    ${CMAKE_CURRENT_LIST_DIR}/support/DesktopWithoutKeyring.h
     ${CMAKE_CURRENT_LIST_DIR}/support/LinkWaits.h
     ${CMAKE_CURRENT_LIST_DIR}/support/ProsodyServer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/ProsodyServer.h
@@ -28,6 +29,7 @@ endforeach()
 # The password where no keyring answers; needs no server.
 add_executable(credential_store_test ${CMAKE_CURRENT_LIST_DIR}/CredentialStoreTest.cpp)
 target_link_libraries(credential_store_test PRIVATE tumbo_xmpp Qt6::Test)
+target_include_directories(credential_store_test PRIVATE ${CMAKE_CURRENT_LIST_DIR}/support)
 add_test(NAME credential_store_test COMMAND credential_store_test)
 set_tests_properties(credential_store_test PROPERTIES TIMEOUT 120 LABELS xmpp)
 
